@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds Talvendo, installing the Debian packages it needs first, then
+#   bash build.sh run    starts the program
+#   bash build.sh test   runs the whole test suite (no display needed)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+  libpugixml-dev libgtest-dev libgmock-dev
+  fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel
+
+case "${1:-run}" in
+  run)  exec ./build/talvendo ;;
+  test) ctest --test-dir build --output-on-failure --parallel "$(nproc)" ;;
+  *)    echo "usage: bash build.sh [run|test]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/CompetitionDocument.h"
+#include "core/Ids.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+
+namespace talvendo {
+
+// A colour as the program stores it: red in the lowest byte, green in the
+// second, blue in the third.
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    constexpr std::uint32_t value() const
+    {
+        return static_cast<std::uint32_t>(red) | (static_cast<std::uint32_t>(green) << 8)
+            | (static_cast<std::uint32_t>(blue) << 16);
+    }
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+};
+
+// The scratch rectangle every caption painter fills before drawing.
+struct TextRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+};
+
+// The request for a timed confirmation box, filled by the asking window.
+struct MsgBoxRequest {
+    QObject* hWnd = nullptr;      // asking window
+    QObject* hWndOwner = nullptr; // owner window
+    std::int32_t style = 0;       // 36: Yes and No with the question icon
+    bool timerEnabled = false;
+    std::int32_t timeoutTicks = 0; // seconds after which the box answers No by itself
+    std::int32_t timerInterval = 0;
+    std::int32_t timeoutButton = 0; // 7, the No button
+    std::int32_t tickCount = 0;
+    QString title;
+    QString text;
+};
+
+// The state every screen shares. Exactly one instance exists for the run;
+// windows exchange data only through it, its documents and the main window's
+// public procedures.
+struct AppState {
+    QString decimalSeparator;
+    float half = 0.0f;
+    LanguageId languageIndex = 0;
+    TextRect textRect;
+    std::unique_ptr<pugi::xml_document> languageDoc;
+    pugi::xml_node languageText;
+    std::unique_ptr<pugi::xml_document> settingsDoc;
+    std::unique_ptr<CompetitionDocument> competitionDoc;
+    std::array<Colour, 10> rowColors{};
+    CategoryId currentCategory = Category::MainMenu;
+    StageId stageCode = Stage::MenuOrNotice;
+    MsgBoxRequest msgBoxRequest;
+    QPointer<QObject> msgBoxWindow; // the open confirmation box, null when none
+};
+
+AppState& app();
+
+// The part of start-up that needs no window: the locale's decimal separator,
+// the constant half and the ten row colours.
+void initSharedState(const QString& decimalSeparator);
+
+// Back to the first values (tests start each case from here).
+void resetAppState();
+
+inline constexpr Colour rowColorEven{229, 249, 148};
+inline constexpr Colour rowColorOdd{182, 204, 90};
+
+} // namespace talvendo

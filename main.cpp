@@ -1,0 +1,40 @@
+#include "core/AppState.h"
+#include "core/FrmZFon.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/NumberText.h"
+
+#include <QApplication>
+
+using namespace talvendo;
+
+namespace {
+
+// Start-up: the shared state that needs no window, then the backdrop
+// (loaded, not shown) and the main window, whose loading builds the
+// documents and the first screen.
+bool Main()
+{
+    initSharedState(userDecimalSeparator());
+    auto* backdrop = new FrmZFon;
+    Q_UNUSED(backdrop);
+    auto* mainWindow = new FrmMain;
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->Form_Load();
+    mainWindow->show();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Sizes are given in pixels and fonts in points at 96 dots per inch,
+    // whatever the desktop's scaling says.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvendo"));
+    if (!Main())
+        return 0;
+    return QApplication::exec();
+}
