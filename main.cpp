@@ -1,9 +1,11 @@
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 using namespace talvendo;
 
@@ -14,6 +16,13 @@ namespace {
 // documents and the first screen.
 bool Main()
 {
+    installMessageHandler([](const QString& text, const QString& title, MessageIcon icon) {
+        QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical
+                            : icon == MessageIcon::Information ? QMessageBox::Information
+                                                               : QMessageBox::NoIcon,
+                        title, text, QMessageBox::Ok);
+        box.exec();
+    });
     initSharedState(userDecimalSeparator());
     auto* backdrop = new FrmZFon;
     Q_UNUSED(backdrop);

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/CompetitionDocument.h"
+#include "core/Languages.h"
+#include "core/SettingsFile.h"
 
 namespace talvendo {
 
@@ -35,7 +37,10 @@ void FrmMain::Form_Load()
     backdropShown_ = false;
     categoryOrder_ = QStringLiteral("1,2,3,4,5,11,13,6,7,8,9,10,12,14").split(QLatin1Char(','));
     app().languageDoc = std::make_unique<pugi::xml_document>();
+    LoadSettings();
     CreateCompetitionDocument();
+    languageChoice_ = languageChooserContents(app().languageIndex);
+    LoadLanguage(languageChoice_.cellData);
     resize(1280, 768);
     isLoading_ = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Languages.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ private:
     bool isLoading_ = false;
     bool backdropShown_ = false;
     QStringList categoryOrder_;
+    LanguageChooserContents languageChoice_;
 };
 
 // The main window of the run, null before it is created.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Ids.h"
+
+#include <QString>
+#include <vector>
+
+namespace talvendo {
+
+// settings.xml beside the program: the interface language and the options
+// of each category's settings page, every value a text attribute.
+
+// The default attribute values of a category's element, set01 first.
+const std::vector<const char*>& settingsDefaults(CategoryId category);
+
+// The categories in the order of a file built from defaults.
+const std::vector<CategoryId>& settingsFileOrder();
+
+// Flash Numbers, Flash Anzan, Spoken Numbers, Mental Division and
+// Number-Shape Recognition came later: their elements may be missing from
+// an older file and are added when a screen of theirs is first built.
+bool isLateSettingsCategory(CategoryId category);
+
+QString settingsFilePath();
+
+// Loads settings.xml into settingsDoc and sets languageIndex. An unusable
+// file is kept as settings.xml.bak and replaced by the defaults; a usable
+// one that lacks what the pages need gets it from the defaults.
+void LoadSettings();
+
+// Replaces settingsDoc with the defaults and saves it.
+void CreateDefaultSettings();
+
+// Writes settingsDoc whole to settings.xml; a failure is reported and the
+// settings stay in memory. Returns whether the file was written.
+bool SaveSettingsFile();
+
+// Appends a missing late element with its defaults and saves the file.
+// Returns whether anything was added.
+bool AddMissingSettingsElement(CategoryId category);
+
+// What START reads from the settings page: a cell's shown text and its data.
+class SettingsCells {
+public:
+    virtual ~SettingsCells() = default;
+    virtual QString cellText(int row, int column) const = 0;
+    virtual QString cellData(int row, int column) const = 0;
+};
+
+// START: copies the page of currentCategory into its element and saves.
+void SaveCategorySettings(const SettingsCells& cells);
+
+} // namespace talvendo
