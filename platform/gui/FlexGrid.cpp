@@ -1,0 +1,10 @@
+#include "platform/gui/FlexGrid.h"
+
+namespace talvendo {
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QAbstractScrollArea(parent)
+{
+}
+
+} // namespace talvendo
