@@ -1,0 +1,131 @@
+#include "GridFixture.h"
+
+#include <QImage>
+
+using namespace talvendo;
+using talvendo::testing::GridFixture;
+
+namespace {
+
+class PaintTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        grid->setGridLines(0);
+        grid->setHighLight(0);
+        grid->setFocusRect(0);
+        grid->setBackColor(Qt::white);
+        grid->setBackColorBkg(QColor(50, 50, 50));
+    }
+    QImage shot() { return grid->viewport()->grab().toImage(); }
+    static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+};
+
+TEST_F(PaintTest, BordersAreDrawnInsideEachCell)
+{
+    // Columns are 60 pixels, rows 20. A 2-pixel black frame around (1,1)-(2,2).
+    grid->Select(1, 1, 2, 2);
+    grid->CellBorder(Qt::black, 2, 2, 2, 2, 0, 0);
+    // A sunken edge between (4,0) and (4,1): light outside, dark inside.
+    grid->Select(4, 0);
+    grid->CellBorder(QColor(224, 224, 224), -1, -1, 1, -1, -1, -1);
+    grid->Select(4, 1);
+    grid->CellBorder(QColor(128, 128, 128), 1, -1, -1, -1, -1, -1);
+    const QImage image = shot();
+    const struct {
+        int x;
+        int y;
+        QColor colour;
+        const char* where;
+    } pixels[] = {
+        {60, 30, Qt::black, "left edge, first pixel"},
+        {61, 30, Qt::black, "left edge, second pixel"},
+        {62, 30, Qt::white, "inside the frame"},
+        {90, 20, Qt::black, "top edge"},
+        {90, 22, Qt::white, "below the top edge"},
+        {179, 50, Qt::black, "right edge"},
+        {177, 50, Qt::white, "left of the right edge"},
+        {120, 30, Qt::white, "no inner vertical line"},
+        {90, 40, Qt::white, "no inner horizontal line"},
+        {59, 90, QColor(224, 224, 224), "light line of the left cell"},
+        {60, 90, QColor(128, 128, 128), "dark line of the right cell"},
+        {61, 90, Qt::white, "then the cell"},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(at(image, p.x, p.y), p.colour) << p.where << " (" << p.x << "," << p.y << ")";
+}
+
+TEST_F(PaintTest, FixedRowsStayWhileTheRestScrolls)
+{
+    grid->setRows(60);
+    grid->setFixedRows(1);
+    grid->setBackColorFixed(Qt::red);
+    for (int r = 1; r < 60; ++r)
+        grid->setCell(CellProperty::BackColor, r, 0, r, 5, QColor(r, 100, 100));
+    grid->setTopRow(30);
+    const QImage image = shot();
+    EXPECT_EQ(at(image, 10, 10), QColor(Qt::red));
+    EXPECT_EQ(at(image, 10, 30), QColor(30, 100, 100)) << "the first row under the fixed one is the top row";
+    EXPECT_EQ(at(image, 10, 50), QColor(31, 100, 100));
+}
+
+TEST_F(PaintTest, FractionalRowsLieAtTheirRoundedEdges)
+{
+    grid->setRowHeight(-1, 348);
+    for (int r = 0; r < 10; ++r)
+        grid->setCell(CellProperty::BackColor, r, 0, r, 5, r % 2 ? QColor(Qt::blue) : QColor(Qt::green));
+    const QImage image = shot();
+    const std::pair<int, QColor> rows[] = {{22, Qt::green}, {23, Qt::blue}, {45, Qt::blue}, {46, Qt::green},
+                                           {69, Qt::green}, {70, Qt::blue}};
+    for (const auto& [y, colour] : rows)
+        EXPECT_EQ(at(image, 5, y), colour) << "y " << y;
+}
+
+TEST_F(PaintTest, AMergedBlockShowsItsFirstCellsLook)
+{
+    grid->setMergeCells(MergeMode::RestrictRows);
+    grid->setMergeRow(0, true);
+    grid->setTextMatrix(0, 0, QStringLiteral(" "));
+    grid->setTextMatrix(0, 1, QStringLiteral(" "));
+    grid->setCell(CellProperty::BackColor, 0, 0, QColor(Qt::yellow));
+    grid->setCell(CellProperty::BackColor, 0, 1, QColor(Qt::cyan));
+    grid->setGridLines(1);
+    grid->setGridColor(Qt::black);
+    const QImage image = shot();
+    EXPECT_EQ(at(image, 90, 10), QColor(Qt::yellow)) << "the second cell shows the first cell's colour";
+    EXPECT_EQ(at(image, 59, 10), QColor(Qt::yellow)) << "no grid line inside the block";
+    EXPECT_EQ(at(image, 119, 10), QColor(Qt::black)) << "the grid line after the block";
+}
+
+TEST_F(PaintTest, EmptyCellColoursGiveTheGridsColourBack)
+{
+    grid->setCell(CellProperty::BackColor, 0, 0, QColor(Qt::magenta));
+    grid->setCell(CellProperty::BackColor, 0, 0, QVariant());
+    grid->setBackColorAlternate(QColor(240, 240, 200));
+    const QImage image = shot();
+    EXPECT_EQ(at(image, 10, 10), QColor(Qt::white));
+    EXPECT_EQ(at(image, 10, 30), QColor(240, 240, 200)) << "odd rows take the alternate colour";
+    EXPECT_EQ(at(image, 370, 10), QColor(50, 50, 50)) << "beyond the cells";
+}
+
+TEST_F(PaintTest, TheCurrentCellIsHighlightedWhenAsked)
+{
+    grid->setHighLight(1);
+    grid->setBackColorSel(QColor(255, 255, 192));
+    grid->Select(1, 1);
+    EXPECT_EQ(at(shot(), 90, 30), QColor(255, 255, 192));
+    grid->setHighLight(0);
+    EXPECT_EQ(at(shot(), 90, 30), QColor(Qt::white));
+}
+
+TEST_F(PaintTest, ExtendLastColReachesTheRightEdge)
+{
+    grid->setCols(2);
+    grid->setCell(CellProperty::BackColor, 0, 1, QColor(Qt::green));
+    EXPECT_EQ(at(shot(), 300, 10), QColor(50, 50, 50));
+    grid->setExtendLastCol(true);
+    EXPECT_EQ(at(shot(), 300, 10), QColor(Qt::green));
+}
+
+} // namespace
