@@ -1,0 +1,97 @@
+#include "platform/gui/PictureAsset.h"
+
+#include "platform/ApplicationFolder.h"
+#include "platform/Messages.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace talvendo {
+
+namespace {
+
+// Each protected byte is XORed with the next byte of a fixed pseudo-random
+// stream, so the same pass both scrambles and restores.
+QByteArray applyStream(QByteArray bytes)
+{
+    std::uint32_t state = 0x54564431u; // "TVD1"
+    const auto n = std::min<qsizetype>(bytes.size(), pictureAssetProtectedBytes);
+    char* data = bytes.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        data[i] = static_cast<char>(static_cast<std::uint8_t>(data[i]) ^ static_cast<std::uint8_t>(state >> 24));
+    }
+    return bytes;
+}
+
+void reportAsset(const QString& path, const char* problem)
+{
+    showMessage(path + QString::fromUtf8(problem), QStringLiteral("Talvendo"), MessageIcon::Stop);
+}
+
+} // namespace
+
+QByteArray protectPictureAsset(QByteArray jpeg)
+{
+    return applyStream(std::move(jpeg));
+}
+
+QByteArray restorePictureAsset(QByteArray asset)
+{
+    return applyStream(std::move(asset));
+}
+
+QString pictureAssetPath(const QString& assetName)
+{
+    return applicationFile(assetName + QStringLiteral(".tvd"));
+}
+
+QImage loadPictureAssetFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        reportAsset(path, " dosyası bulunamadı!");
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportAsset(path, " dosyası okunamadı!");
+        return {};
+    }
+    QByteArray bytes = restorePictureAsset(file.readAll());
+    file.close();
+    // The decoder makes a grey picture out of a file cut short, so a whole
+    // JPEG is checked for by its start and end markers first.
+    const bool whole = bytes.startsWith("\xFF\xD8") && bytes.lastIndexOf("\xFF\xD9") >= bytes.size() - 16;
+    if (!whole) {
+        reportAsset(path, " dosyası okunamadı!");
+        return {};
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAllocationLimit(0); // the large sheet is beyond Qt's default limit
+    QImage image = reader.read();
+    bytes.clear();
+    if (image.isNull()) {
+        reportAsset(path, " dosyası okunamadı!");
+        return {};
+    }
+    // The large sheet is 50 million pixels: sixteen bits a pixel keep it at
+    // half the size of the decoder's output, and the flat colours of the
+    // shapes lose nothing visible.
+    image.convertTo(QImage::Format_RGB16);
+    return image;
+}
+
+QImage LoadPictureAsset(const QString& assetName)
+{
+    return loadPictureAssetFile(pictureAssetPath(assetName));
+}
+
+} // namespace talvendo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace talvendo {
+
+// The shape sheets lie beside the program as picture assets: JPEG files
+// whose first bytes are scrambled by a transform of our own, so that they
+// are not taken for ordinary pictures. The tool that prepares them and the
+// loader share these two functions.
+inline constexpr int pictureAssetProtectedBytes = 1000;
+QByteArray protectPictureAsset(QByteArray jpeg);
+QByteArray restorePictureAsset(QByteArray asset);
+
+// The asset file of a name such as "150x150-All" in the application folder.
+QString pictureAssetPath(const QString& assetName);
+
+// Reads an asset file, undoes the transform and decodes the picture from
+// memory. A missing file is reported with its path followed by
+// " dosyası bulunamadı!", a damaged one with " dosyası okunamadı!", both
+// under the title "Talvendo"; either way an empty image comes back and the
+// caller goes on without the picture.
+QImage loadPictureAssetFile(const QString& path);
+
+// The same for an asset of the application folder, by name.
+QImage LoadPictureAsset(const QString& assetName);
+
+} // namespace talvendo

@@ -1,0 +1,181 @@
+#include "platform/ApplicationFolder.h"
+#include "platform/Messages.h"
+#include "platform/gui/PictureAsset.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace talvendo;
+
+namespace {
+
+struct Message {
+    QString text;
+    QString title;
+    MessageIcon icon;
+};
+
+// An application folder of its own and every message the loader shows.
+class PictureAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        setApplicationFolder(folder.path());
+        previous = installMessageHandler([this](const QString& text, const QString& title, MessageIcon icon) {
+            messages.push_back({text, title, icon});
+        });
+    }
+    void TearDown() override
+    {
+        installMessageHandler(previous);
+        setApplicationFolder(QString());
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    MessageHandler previous;
+    std::vector<Message> messages;
+};
+
+// A picture with four coloured quarters, so that a decode that swaps
+// channels or rows shows, and a band of speckles across the middle that
+// makes the file long enough.
+QImage quarters(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, w / 2, h / 2, QColor(220, 30, 30));
+    p.fillRect(w / 2, 0, w - w / 2, h / 2, QColor(30, 160, 40));
+    p.fillRect(0, h / 2, w / 2, h - h / 2, QColor(30, 60, 200));
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::white);
+    p.end();
+    unsigned seed = 7;
+    for (int y = h / 2 - 8; y < h / 2 + 8 && h > 40; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, qRgb(static_cast<int>(seed >> 24), static_cast<int>((seed >> 16) & 0xff), 128));
+        }
+    return image;
+}
+
+QByteArray jpegOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+void expectNear(QRgb actual, QColor expected, const char* where)
+{
+    EXPECT_NEAR(qRed(actual), expected.red(), 12) << where;
+    EXPECT_NEAR(qGreen(actual), expected.green(), 12) << where;
+    EXPECT_NEAR(qBlue(actual), expected.blue(), 12) << where;
+}
+
+TEST(PictureAssetTransform, ScramblesOnlyTheFirstThousandBytesAndUndoesItself)
+{
+    for (int size : {0, 1, 17, 999, 1000, 1001, 4096}) {
+        QByteArray original(size, '\0');
+        for (int i = 0; i < size; ++i)
+            original[i] = static_cast<char>((i * 37 + 11) & 0xff);
+        const QByteArray asset = protectPictureAsset(original);
+        ASSERT_EQ(asset.size(), size);
+        EXPECT_EQ(restorePictureAsset(asset), original) << "size " << size;
+        const int head = std::min(size, pictureAssetProtectedBytes);
+        int changed = 0;
+        for (int i = 0; i < head; ++i)
+            changed += asset[i] != original[i];
+        EXPECT_GE(changed, head * 9 / 10) << "size " << size;
+        EXPECT_EQ(asset.mid(head), original.mid(head)) << "size " << size;
+    }
+}
+
+TEST_F(PictureAssetTest, LoadsAnAssetOfTheApplicationFolderWithoutATemporaryFile)
+{
+    const QByteArray jpeg = jpegOf(quarters(160, 120));
+    ASSERT_GT(jpeg.size(), pictureAssetProtectedBytes);
+    writeFile(QStringLiteral("150x150-All.tvd"), protectPictureAsset(jpeg));
+
+    const QImage image = LoadPictureAsset(QStringLiteral("150x150-All"));
+
+    ASSERT_EQ(image.size(), QSize(160, 120));
+    EXPECT_TRUE(messages.empty());
+    expectNear(image.pixel(10, 10), QColor(220, 30, 30), "top left");
+    expectNear(image.pixel(150, 10), QColor(30, 160, 40), "top right");
+    expectNear(image.pixel(10, 110), QColor(30, 60, 200), "bottom left");
+    expectNear(image.pixel(150, 110), Qt::white, "bottom right");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("150x150-All.tvd")});
+}
+
+TEST_F(PictureAssetTest, RestoresAnAssetShorterThanTheScrambledPart)
+{
+    const QByteArray jpeg = jpegOf(quarters(8, 8));
+    ASSERT_LT(jpeg.size(), pictureAssetProtectedBytes);
+    writeFile(QStringLiteral("tiny.tvd"), protectPictureAsset(jpeg));
+
+    const QImage image = LoadPictureAsset(QStringLiteral("tiny"));
+
+    EXPECT_EQ(image.size(), QSize(8, 8));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PictureAssetTest, ReportsAMissingAssetByItsPathAndGoesOn)
+{
+    writeFile(QStringLiteral("400x400-All.tvd"), protectPictureAsset(jpegOf(quarters(40, 40))));
+
+    const QImage missing = LoadPictureAsset(QStringLiteral("150x150-All"));
+    const QImage present = LoadPictureAsset(QStringLiteral("400x400-All"));
+
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_EQ(present.size(), QSize(40, 40));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QDir(folder.path()).filePath(QStringLiteral("150x150-All.tvd")) + QStringLiteral(" dosyası bulunamadı!"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Talvendo"));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Stop);
+}
+
+TEST_F(PictureAssetTest, ReportsADamagedAssetAndGivesNoPicture)
+{
+    const QByteArray jpeg = jpegOf(quarters(160, 120));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty file", QByteArray()},
+        {"not a picture", QByteArray(3000, 'x')},
+        {"a plain JPEG, never transformed", jpeg},
+        {"cut after the header", protectPictureAsset(jpeg).left(600)},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        writeFile(QStringLiteral("broken.tvd"), c.bytes);
+        const QImage image = loadPictureAssetFile(QDir(folder.path()).filePath(QStringLiteral("broken.tvd")));
+        EXPECT_TRUE(image.isNull()) << c.what;
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, QDir(folder.path()).filePath(QStringLiteral("broken.tvd")) + QStringLiteral(" dosyası okunamadı!"))
+            << c.what;
+        EXPECT_EQ(messages[0].title, QStringLiteral("Talvendo")) << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
+    }
+}
+
+} // namespace
