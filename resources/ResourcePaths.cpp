@@ -17,4 +17,19 @@ QString languageListPath()
     return QStringLiteral(":/languages/list.xml");
 }
 
+QString cardSheetPath(int symbolSystem)
+{
+    return symbolSystem == 1 ? QStringLiteral(":/cards/pDeste1.png") : QStringLiteral(":/cards/pDeste2.png");
+}
+
+QString photoSheetPath()
+{
+    return QStringLiteral(":/faces/pFotolar.png");
+}
+
+QString namesFacesListPath()
+{
+    return QStringLiteral(":/faces/names.xml");
+}
+
 } // namespace talvendo
