@@ -180,6 +180,7 @@ void FlexGrid::setExtendLastCol(bool extend)
 void FlexGrid::setFontName(const QString& family)
 {
     fontName_ = family;
+    fontCache_.clear();
     setFontSize(fontSize_);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <memory>
 
@@ -283,6 +284,7 @@ private:
     QRect blockRect(const CellRange& block) const;
 
     FlexGridModel model_;
+    mutable QHash<quint64, QFont> fontCache_;
     QString fontName_ = QStringLiteral("Tahoma");
     double fontSize_ = 8.25;
     bool fontBold_ = false;

@@ -1,9 +1,10 @@
 // Painting and measuring the grid's cells.
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/FlexGridEditors.h"
-#include "platform/Rounding.h"
+#include "platform/gui/Fonts.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <QPaintEvent>
 #include <algorithm>
 #include <vector>
@@ -53,11 +54,14 @@ QFont FlexGrid::cellFont(int row, int col) const
             bold = cell.bold != 0;
         underline = cell.underline > 0;
     }
-    QFont font(fontName_);
-    // Points at 96 dots per inch, whatever the screen says.
-    font.setPixelSize(static_cast<int>(std::max(1LL, roundToWhole(points * 96.0 / 72.0))));
-    font.setBold(bold);
+    const quint64 key = (static_cast<quint64>(std::llround(points * 100.0)) << 2) | (bold ? 2u : 0u)
+        | (underline ? 1u : 0u);
+    const auto cached = fontCache_.constFind(key);
+    if (cached != fontCache_.constEnd())
+        return *cached;
+    QFont font = makeFont(fontName_, points, bold ? QFont::Bold : QFont::Normal);
     font.setUnderline(underline);
+    fontCache_.insert(key, font);
     return font;
 }
 
@@ -291,16 +295,32 @@ void FlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpace)
         return;
     if (autoSizeMode_ == 1) {
         // Rows: each as high as its tallest text, wrapped in its column.
+        // A row holds its lines at the font's height each, as the text is
+        // drawn; an empty cell still holds one line.
         std::vector<int> heights(static_cast<std::size_t>(Rows()), 0);
         for (int r = 0; r < Rows(); ++r) {
             for (int c = col1; c <= col2; ++c) {
-                const QFontMetrics metrics(cellFont(r, c));
-                const QString text = lineBreaks(model_.displayText(r, c));
+                const QFont font = cellFont(r, c);
                 const int width = std::max(1, model_.colPixels(c) - 2 * textMargin);
-                const int flags = wordWrap_ ? Qt::TextWordWrap : 0;
-                const QRect bounds =
-                    metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, text.isEmpty() ? QStringLiteral("X") : text);
-                heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], bounds.height());
+                int lines = 0;
+                for (const QString& paragraph : lineBreaks(model_.displayText(r, c)).split(QLatin1Char('\n'))) {
+                    if (!wordWrap_ || paragraph.isEmpty()) {
+                        ++lines;
+                        continue;
+                    }
+                    QTextLayout layout(paragraph, font);
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::WordWrap);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                        line.setLineWidth(width);
+                        ++lines;
+                    }
+                    layout.endLayout();
+                }
+                const int height = lines * QFontMetrics(font).height();
+                heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], height);
             }
         }
         const int tallest = heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -40,6 +41,22 @@ QString windowFontFamily()
     return QFontDatabase::hasFamily(tahomaFamily) ? QString(tahomaFamily) : QString(lastResortFamily);
 }
 
+QString resolveFontFamily(const QString& family)
+{
+    registerProgramFonts();
+    if (family.compare("Tahoma", Qt::CaseInsensitive) == 0 || family.isEmpty())
+        return windowFontFamily();
+    if (family.compare("Arial", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("Liberation Sans"))
+        return "Liberation Sans";
+    if (family.compare("Verdana", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("DejaVu Sans"))
+        return "DejaVu Sans";
+    if (isChineseFamily(family) && QFontDatabase::hasFamily(chineseFamily))
+        return chineseFamily;
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    return windowFontFamily();
+}
+
 } // namespace
 
 int pixelSizeAt96Dpi(double points)
@@ -65,19 +82,17 @@ void registerProgramFonts()
 
 QString resolvedFontFamily(const QString& family)
 {
-    registerProgramFonts();
-    if (family.compare("Tahoma", Qt::CaseInsensitive) == 0 || family.isEmpty())
-        return windowFontFamily();
-    if (family.compare("Arial", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("Liberation Sans"))
-        return "Liberation Sans";
-    if (family.compare("Verdana", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("DejaVu Sans"))
-        return "DejaVu Sans";
-    if (isChineseFamily(family) && QFontDatabase::hasFamily(chineseFamily))
-        return chineseFamily;
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    return windowFontFamily();
+    // Asking the font database is slow and the answers never change during
+    // a run: grids ask for every cell they paint.
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(family);
+    if (known != resolved.constEnd())
+        return *known;
+    const QString family2 = resolveFontFamily(family);
+    resolved.insert(family, family2);
+    return family2;
 }
+
 
 QFont makeFont(const QString& family, double points, int weight)
 {

@@ -59,6 +59,7 @@ TEST_F(PaintTest, BordersAreDrawnInsideEachCell)
 TEST_F(PaintTest, FixedRowsStayWhileTheRestScrolls)
 {
     grid->setRows(60);
+    grid->setRowHeight(-1, 300);
     grid->setFixedRows(1);
     grid->setBackColorFixed(Qt::red);
     for (int r = 1; r < 60; ++r)
