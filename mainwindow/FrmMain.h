@@ -1,30 +1,174 @@
 #pragma once
 
 #include "core/Languages.h"
+#include "platform/gui/TemplateMap.h"
 
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTimer;
 
 namespace talvendo {
 
-// The one main window: borderless, self-painted, alive for the whole run.
+class FlexGrid;
+class FrmZFon;
+class PictureBox;
+
+// The one main window: borderless, painted entirely by the program, alive
+// for the whole run. It hosts the main menu, the settings pages, the
+// Names-and-Faces notice page and the concentration countdown; the stage
+// windows are laid over it below its title band.
+//
+// Its controls and window-level state are public under the names the rest
+// of the program knows them by, as the screen builder and the stage windows
+// work on them.
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    explicit FrmMain(FrmZFon* backdrop, QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    // Loading the window: the documents and the first screen.
-    void Form_Load();
+    // Loading: the documents, the pictures, the captions, the screen-size
+    // rule and the main menu. False when the screen is too small and the
+    // program must end.
+    bool Form_Load();
 
-    bool isLoading() const { return isLoading_; }
-    const QStringList& categoryOrder() const { return categoryOrder_; }
+    // --- The screen protocol -------------------------------------------
+    void ekranObjeleriGizle();
+    void ekranObjeleriAyarla();
+    void temelYarismaEkraniCiz();
+    // Builds the screen of the current pair; installed by the program.
+    void setScreenBuilder(std::function<void(FrmMain&)> builder) { screenBuilder_ = std::move(builder); }
+
+    // --- Stage windows -----------------------------------------------------
+    // A stage window laid over this one; the first still open is the one
+    // brought forward.
+    void addStageWindow(QWidget* window);
+    QWidget* openStageWindow() const;
+    // Places a stage window over the main window below its title band.
+    void placeStageWindow(QWidget* window) const;
+    void ShowOpenStageForm();
+
+    // --- Language ------------------------------------------------------------
+    void LoadLanguage();
+    void gLanguage_AfterEdit(int row, int col);
+    void gLanguage_ComboCloseUp(int row, int col, bool& finishEdit);
+
+    // --- Main menu -------------------------------------------------------------
+    void DrawCategoryButtons();
+    void paintCategoryButton(int position, skin::ButtonLook look, bool toScreen);
+    // The button number 1 to 13 under a point of the panel, 0 for none.
+    static int categoryButtonAt(double x, double y);
+    static int windowButtonAt(double x);
+    void pGirisButonlar_MouseMove(int button, int shift, double x, double y);
+    void pGirisButonlar_MouseDown(int button, int shift, double x, double y);
+    void pGirisButonlar_Click();
+    void PFormKontrol_MouseMove(int button, int shift, double x, double y);
+    void PFormKontrol_MouseDown(int button, int shift, double x, double y);
+    void PFormKontrol_Click();
+    void lbKucukURL_Click();
+    void gAciklama_MouseDown(int button, int shift, double x, double y);
+    void gAciklama_MouseMove(int button, int shift, double x, double y);
+    void ToggleBackdrop();
+    void ArrangeWindows();
+    void UnloadAllForms();
+
+    // --- Control buttons ---------------------------------------------------
+    PictureBox* controlButton(int index) const; // 1 to 3
+    void paintControlButton(int index, skin::ButtonLook look, bool toScreen);
+    void btnControl_MouseMove(int index, int button, double x, double y);
+    void btnControl_MouseDown(int index);
+    void btnControl_Click(int index);
+
+    // --- Concentration countdown -------------------------------------------
+    void PrepareTimeBox();
+    void trmSure_Timer();
+
+    // The backdrop focus handler: the open stage window, else this window.
+    void passFocusFromBackdrop();
+
+    // --- Pictures the stage windows read ---------------------------------------
+    QImage pSablon;
+    QImage pEkranlar;
+    QImage pFotolar;
+    QImage pNumbersShapes150;
+    QImage pNumbersShapes400;
+    QPixmap handCursor;
+
+    // --- Controls -----------------------------------------------------------------
+    PictureBox* PFormKontrol = nullptr;
+    PictureBox* pGirisButonlar = nullptr;
+    FlexGrid* gLanguage = nullptr;
+    QLabel* lbLanguage = nullptr;
+    QLabel* lbKucukURL = nullptr;
+    QLabel* lbKucukURLGolge = nullptr;
+    FlexGrid* gSettings = nullptr;
+    PictureBox* btnControl01 = nullptr;
+    PictureBox* btnControl02 = nullptr;
+    PictureBox* btnControl03 = nullptr;
+    FlexGrid* gAciklama = nullptr;
+    PictureBox* picTime = nullptr;
+    QTimer* trmSure = nullptr;
+
+    // --- Window-level state ---------------------------------------------------
+    bool isLoading = false;
+    QStringList categoryOrder;
+    bool backdropShown = false;
+    int titleBandDrag = 0;
+    int windowButtonHover = 0;
+    int categoryHover = 0;
+    bool buildingScreen = false;
+    QString btnCaption1;
+    QString btnCaption2;
+    QString btnCaption3;
+    std::array<int, 3> btnControlHover{};
+    QString editableCells;
+    float countdownSeconds = 0.0f;
+    float countdownStart = 0.0f;
+    // The face of the window font: "Tahoma" until a category screen has
+    // been painted, "Arial" from then on.
+    QString windowFontFace = QStringLiteral("Tahoma");
+
+    // The web pages behind the link label and the notice's link row.
+    static const char* const productSiteAddress;
+    static const char* const productSiteText;
+    static const char* const namesFacesSiteAddress;
+    static const char* const namesFacesSiteText;
+
+    // The picture painted by temelYarismaEkraniCiz.
+    const QPixmap& background() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isLoading_ = false;
-    bool backdropShown_ = false;
-    QStringList categoryOrder_;
+    void createControls();
+    void loadPictures();
+    void Form_Resize();
+    void paintWindowButton(int slot, skin::WindowButtonLook look, bool toScreen);
+    void placeLinkLabels();
+
+    FrmZFon* backdrop_ = nullptr;
     LanguageChooserContents languageChoice_;
+    QPixmap background_;
+    QList<QPointer<QWidget>> stageWindows_;
+    std::function<void(FrmMain&)> screenBuilder_;
+    bool unloading_ = false;
 };
 
 // The main window of the run, null before it is created.

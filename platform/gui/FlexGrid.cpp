@@ -707,6 +707,12 @@ void FlexGrid::CellBorder(const QColor& colour, int left, int top, int right, in
     viewport()->update();
 }
 
+void FlexGrid::setShowComboButton(int mode)
+{
+    showComboButton_ = mode;
+    viewport()->update();
+}
+
 void FlexGrid::setScrollBars(int bars)
 {
     scrollBars_ = bars;

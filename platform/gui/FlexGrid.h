@@ -175,6 +175,10 @@ public:
     // 0 none, 1 by keyboard, 2 by keyboard and mouse.
     int Editable() const { return editable_; }
     void setEditable(int mode) { editable_ = mode; }
+    // The drop-down button of a list cell: 0 never, 1 while its list is
+    // edited, 2 always.
+    int ShowComboButton() const { return showComboButton_; }
+    void setShowComboButton(int mode);
     // 0 Tab leaves the grid, 1 Tab moves between cells.
     int TabBehavior() const { return tabBehavior_; }
     void setTabBehavior(int behavior) { tabBehavior_ = behavior; }
@@ -314,6 +318,7 @@ private:
     bool scrollTrack_ = true;
     int editable_ = 0;
     int tabBehavior_ = 0;
+    int showComboButton_ = 1;
 
     int row_ = 0;
     int col_ = 0;

@@ -261,7 +261,8 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
             p.fillRect(QRect(left, rect.bottom() + 1 - bottom.width, width, bottom.width), bottom.colour);
     }
 
-    if (editedHere && editIsCombo_) {
+    const bool listCell = !model_.colComboList(c1).isEmpty() || (block.contains(row_, col_) && !comboList_.isEmpty());
+    if ((editedHere && editIsCombo_ && showComboButton_ != 0) || (showComboButton_ == 2 && listCell)) {
         // The drop-down button of a cell whose list is being edited.
         const int size = std::min(17, rect.height());
         const QRect button(rect.right() + 1 - size, rect.top() + (rect.height() - size) / 2, size, size);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QStringList>
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 

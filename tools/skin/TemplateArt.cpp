@@ -660,8 +660,15 @@ void paintCardFace(QPainter& p, const QRectF& card, Suit suit, double angle)
 
 void paintBanner(QPainter& p)
 {
-    const QRect area = banner;
+    // The emblem is a framed panel on the window ground, with a wider margin
+    // below: on the main menu the language chooser overlaps the piece's
+    // last rows.
+    p.fillRect(banner, ground);
+    const double scale = (banner.height() - 20.0) / banner.height();
+    const QRect area(0, 0, banner.width(), banner.height());
     p.save();
+    p.translate(banner.left() + (banner.width() - banner.width() * scale) / 2.0, banner.top() + 4);
+    p.scale(scale, scale);
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(area.topLeft(), area.bottomLeft());

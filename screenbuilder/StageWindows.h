@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Ids.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace talvendo {
+
+// The stage windows of the categories, by the pair that launches them. The
+// categories register their windows when the program starts; the screen
+// builder creates, places and shows the one the pair names.
+using StageWindowFactory = std::function<QWidget*(QWidget* parent)>;
+
+void registerStageWindow(CategoryId category, StageId stage, const QString& name, StageWindowFactory factory);
+QString stageWindowName(CategoryId category, StageId stage);
+// Creates the window when none of its kind is open; null when the pair has none.
+QWidget* stageWindowFor(CategoryId category, StageId stage, QWidget* parent);
+
+} // namespace talvendo
