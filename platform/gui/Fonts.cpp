@@ -1,5 +1,7 @@
 #include "platform/gui/Fonts.h"
 
+#include "platform/ApplicationFolder.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
@@ -73,10 +75,17 @@ void registerProgramFonts()
     registered = true;
     if (QFontDatabase::hasFamily(tahomaFamily))
         return;
-    const QDir folder(wineFontFolder);
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        if (folder.exists(file))
-            QFontDatabase::addApplicationFont(folder.filePath(file));
+    // The build puts a mended copy of the clone beside the program (its
+    // capital I with dot above is whole); wine's own files are the fallback.
+    const QStringList folders{applicationFile(QStringLiteral("fonts")), QStringLiteral(TALVENDO_BUILT_FONTS_DIR),
+                              QString::fromLatin1(wineFontFolder)};
+    for (const QString& path : folders) {
+        const QDir folder(path);
+        if (!folder.exists(QStringLiteral("tahoma.ttf")))
+            continue;
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+            QFontDatabase::addApplicationFont(folder.filePath(QString::fromLatin1(file)));
+        return;
     }
 }
 

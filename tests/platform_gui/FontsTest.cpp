@@ -80,4 +80,19 @@ TEST(Fonts, ChineseCharactersHaveGlyphs)
         EXPECT_TRUE(chineseMetrics.inFont(c)) << static_cast<int>(c.unicode());
 }
 
+// Turkish captions: the capital I with dot above stands where the capital I
+// stands, with no gap after it.
+TEST(Fonts, TheTurkishDottedCapitalIsWhole)
+{
+    for (const int weight : {QFont::Normal, QFont::Bold}) {
+        const QFontMetrics metrics(makeFont("Tahoma", 13, weight));
+        const QRect plain = metrics.boundingRect(QChar(u'I'));
+        const QRect dotted = metrics.boundingRect(QChar(u'\u0130'));
+        EXPECT_EQ(metrics.horizontalAdvance(QChar(u'\u0130')), metrics.horizontalAdvance(QChar(u'I'))) << weight;
+        EXPECT_LE(std::abs(dotted.center().x() - plain.center().x()), 1) << weight;
+        EXPECT_GE(dotted.width(), plain.width()) << "the whole letter, not a bare stroke; weight " << weight;
+        EXPECT_LT(dotted.top(), plain.top()) << "the dot above, weight " << weight;
+    }
+}
+
 } // namespace
