@@ -69,6 +69,11 @@ FrmMain::FrmMain(FrmZFon* backdrop, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(skin::windowGround));
     setPalette(pal);
     resize(1280, 768);
+    // The two shape sheets take longer to decode than the rest of start-up:
+    // they are decoded on their own threads meanwhile, and loading reports
+    // on them in its place.
+    shapes150_ = std::async(std::launch::async, decodePictureAssetFile, pictureAssetPath(QStringLiteral("150x150-All")));
+    shapes400_ = std::async(std::launch::async, decodePictureAssetFile, pictureAssetPath(QStringLiteral("400x400-All")));
     loadPictures();
     createControls();
 }
@@ -208,8 +213,8 @@ bool FrmMain::Form_Load()
     app().languageDoc = std::make_unique<pugi::xml_document>();
     LoadSettings();
     CreateCompetitionDocument();
-    pNumbersShapes150 = LoadPictureAsset(QStringLiteral("150x150-All"));
-    pNumbersShapes400 = LoadPictureAsset(QStringLiteral("400x400-All"));
+    pNumbersShapes150 = shapes150_.valid() ? reportPictureAsset(shapes150_.get()) : LoadPictureAsset(QStringLiteral("150x150-All"));
+    pNumbersShapes400 = shapes400_.valid() ? reportPictureAsset(shapes400_.get()) : LoadPictureAsset(QStringLiteral("400x400-All"));
 
     languageChoice_ = languageChooserContents(app().languageIndex);
     gLanguage->setColComboList(0, languageChoice_.listText);

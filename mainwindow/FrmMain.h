@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Languages.h"
+#include "platform/gui/PictureAsset.h"
 #include "platform/gui/TemplateMap.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 
 class QLabel;
 class QTimer;
@@ -169,6 +171,9 @@ private:
     QList<QPointer<QWidget>> stageWindows_;
     std::function<void(FrmMain&)> screenBuilder_;
     bool unloading_ = false;
+    // The shape sheets, decoded while the windows are made.
+    std::future<PictureAssetResult> shapes150_;
+    std::future<PictureAssetResult> shapes400_;
 };
 
 // The main window of the run, null before it is created.

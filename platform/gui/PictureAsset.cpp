@@ -51,16 +51,18 @@ QString pictureAssetPath(const QString& assetName)
     return applicationFile(assetName + QStringLiteral(".tvd"));
 }
 
-QImage loadPictureAssetFile(const QString& path)
+PictureAssetResult decodePictureAssetFile(const QString& path)
 {
+    PictureAssetResult result;
+    result.path = path;
     if (!QFileInfo(path).isFile()) {
-        reportAsset(path, " dosyası bulunamadı!");
-        return {};
+        result.problem = PictureAssetProblem::Missing;
+        return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportAsset(path, " dosyası okunamadı!");
-        return {};
+        result.problem = PictureAssetProblem::Damaged;
+        return result;
     }
     QByteArray bytes = restorePictureAsset(file.readAll());
     file.close();
@@ -68,8 +70,8 @@ QImage loadPictureAssetFile(const QString& path)
     // JPEG is checked for by its start and end markers first.
     const bool whole = bytes.startsWith("\xFF\xD8") && bytes.lastIndexOf("\xFF\xD9") >= bytes.size() - 16;
     if (!whole) {
-        reportAsset(path, " dosyası okunamadı!");
-        return {};
+        result.problem = PictureAssetProblem::Damaged;
+        return result;
     }
 
     QBuffer buffer(&bytes);
@@ -79,14 +81,30 @@ QImage loadPictureAssetFile(const QString& path)
     QImage image = reader.read();
     bytes.clear();
     if (image.isNull()) {
-        reportAsset(path, " dosyası okunamadı!");
-        return {};
+        result.problem = PictureAssetProblem::Damaged;
+        return result;
     }
     // The large sheet is 50 million pixels: sixteen bits a pixel keep it at
     // half the size of the decoder's output, and the flat colours of the
     // shapes lose nothing visible.
     image.convertTo(QImage::Format_RGB16);
-    return image;
+    result.image = std::move(image);
+    return result;
+}
+
+QImage reportPictureAsset(PictureAssetResult result)
+{
+    switch (result.problem) {
+    case PictureAssetProblem::Missing: reportAsset(result.path, " dosyası bulunamadı!"); break;
+    case PictureAssetProblem::Damaged: reportAsset(result.path, " dosyası okunamadı!"); break;
+    case PictureAssetProblem::None: break;
+    }
+    return std::move(result.image);
+}
+
+QImage loadPictureAssetFile(const QString& path)
+{
+    return reportPictureAsset(decodePictureAssetFile(path));
 }
 
 QImage LoadPictureAsset(const QString& assetName)

@@ -24,6 +24,18 @@ QString pictureAssetPath(const QString& assetName);
 // caller goes on without the picture.
 QImage loadPictureAssetFile(const QString& path);
 
+// The same in two steps, so that the decoding can run on another thread
+// while the program starts: the decoding, which reports nothing, and the
+// report of its outcome, on the window thread.
+enum class PictureAssetProblem { None, Missing, Damaged };
+struct PictureAssetResult {
+    QString path;
+    QImage image;
+    PictureAssetProblem problem = PictureAssetProblem::None;
+};
+PictureAssetResult decodePictureAssetFile(const QString& path);
+QImage reportPictureAsset(PictureAssetResult result);
+
 // The same for an asset of the application folder, by name.
 QImage LoadPictureAsset(const QString& assetName);
 
