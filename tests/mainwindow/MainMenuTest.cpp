@@ -150,4 +150,22 @@ TEST_F(MainMenuTest, TheLinkLabelSitsLeftOfTheWindowButtons)
     EXPECT_EQ(opened.size(), 1);
 }
 
+TEST_F(MainMenuTest, AScreenChangeHidesThenSetsThePairThenBuildsThenPaints)
+{
+    start();
+    QStringList steps;
+    qint64 backgroundWhenBuilt = 0;
+    main->setScreenBuilder([&](FrmMain& m) {
+        steps << QStringLiteral("build %1,%2 menu %3")
+                     .arg(app().currentCategory)
+                     .arg(app().stageCode)
+                     .arg(m.pGirisButonlar->isVisible() ? "shown" : "hidden");
+        backgroundWhenBuilt = m.background().cacheKey();
+        ekranObjeleriAyarla(m);
+    });
+    clickPanel(buttonCentre(1));
+    EXPECT_EQ(steps, QStringList{QStringLiteral("build 2,1 menu hidden")});
+    EXPECT_NE(main->background().cacheKey(), backgroundWhenBuilt) << "the frame is painted after the build";
+}
+
 } // namespace
