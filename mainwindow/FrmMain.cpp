@@ -155,6 +155,7 @@ void FrmMain::createControls()
     gSettings = new FlexGrid(this);
     gSettings->setObjectName(QStringLiteral("gSettings"));
     gSettings->hide();
+    setUpSettingsGrid();
 
     btnControl01 = new PictureBox(this);
     btnControl02 = new PictureBox(this);
@@ -192,6 +193,11 @@ void FrmMain::createControls()
     trmSure->setObjectName(QStringLiteral("trmSure"));
     trmSure->setTimerType(Qt::PreciseTimer);
     connect(trmSure, &QTimer::timeout, this, &FrmMain::trmSure_Timer);
+}
+
+QPixmap FrmMain::smallPicture(const char* name) const
+{
+    return QPixmap(skin::picturePath(name));
 }
 
 PictureBox* FrmMain::controlButton(int index) const

@@ -89,6 +89,20 @@ public:
     void btnControl_MouseDown(int index);
     void btnControl_Click(int index);
 
+    // --- Settings pages ------------------------------------------------------
+    void gSettings_BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);
+    void gSettings_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void gSettings_BeforeEdit(int row, int col, bool& cancel);
+    void gSettings_ComboCloseUp(int row, int col, bool& finishEdit);
+    void gSettings_AfterEdit(int row, int col);
+    void gSettings_Click();
+    void gSettings_KeyDown(int& keyCode, int shift);
+    // Greys a value row of the digit pages and takes it out of reach, or
+    // gives it back.
+    void setSettingsRowEnabled(int row, bool enabled);
+    // One of the program's small pictures by its name ("imgKart1D").
+    QPixmap smallPicture(const char* name) const;
+
     // --- Concentration countdown -------------------------------------------
     void PrepareTimeBox();
     void trmSure_Timer();
@@ -164,6 +178,8 @@ private:
     void Form_Resize();
     void paintWindowButton(int slot, skin::WindowButtonLook look, bool toScreen);
     void placeLinkLabels();
+    void setUpSettingsGrid();
+    void choosePictureAtCursor();
 
     FrmZFon* backdrop_ = nullptr;
     LanguageChooserContents languageChoice_;

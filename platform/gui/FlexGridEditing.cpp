@@ -307,8 +307,13 @@ void FlexGrid::commitEdit(bool raiseAfterEdit)
     bool changed = true;
     if (!editIsCombo_ && editor_)
         model_.cell(row, col).text = editor_->text();
-    else if (editIsCombo_ && comboPending_)
-        model_.cell(row, col).text = comboPendingValue_;
+    else if (editIsCombo_ && comboPending_) {
+        // A choice made on a block of merged cells is the block's new text.
+        const CellRange block = model_.mergedRange(row, col);
+        for (int r = block.row1; r <= block.row2; ++r)
+            for (int c = block.col1; c <= block.col2; ++c)
+                model_.cell(r, c).text = comboPendingValue_;
+    }
     else
         changed = false; // a list closed without a choice
     editing_ = false;
