@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
