@@ -57,14 +57,6 @@ TEST(SettingsRules, RowsWithNothingToDecide)
 
 class SettingsEditingTest : public MainWindowFixture {
 protected:
-    void openPage(CategoryId category)
-    {
-        main->ekranObjeleriGizle();
-        app().currentCategory = category;
-        app().stageCode = Stage::SettingsScreen;
-        main->ekranObjeleriAyarla();
-        main->temelYarismaEkraniCiz();
-    }
     FlexGrid& grid() { return *main->gSettings; }
     // Picks a list entry of the current cell, as the competitor does.
     void choose(int index)

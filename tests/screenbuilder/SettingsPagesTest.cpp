@@ -30,14 +30,6 @@ struct PageCase {
 
 class SettingsPagesTest : public MainWindowFixture {
 protected:
-    void openPage(CategoryId category)
-    {
-        main->ekranObjeleriGizle();
-        app().currentCategory = category;
-        app().stageCode = Stage::SettingsScreen;
-        main->ekranObjeleriAyarla();
-        main->temelYarismaEkraniCiz();
-    }
     FlexGrid& grid() { return *main->gSettings; }
 };
 

@@ -65,6 +65,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     }
 
+    // A category's settings page, as the screen protocol opens it.
+    void openPage(CategoryId category)
+    {
+        main->ekranObjeleriGizle();
+        app().currentCategory = category;
+        app().stageCode = Stage::SettingsScreen;
+        main->ekranObjeleriAyarla();
+        main->temelYarismaEkraniCiz();
+    }
+
     // A point of the category panel, in the panel's own pixels.
     void moveOverPanel(QPoint at, Qt::MouseButtons held = Qt::NoButton)
     {
