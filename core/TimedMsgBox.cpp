@@ -29,6 +29,11 @@ private:
     bool seen_ = false;
 };
 
+// The box on screen and the window that asked; a box is open for one
+// window at a time.
+QPointer<QMessageBox> openBox;
+QPointer<QWidget> openBoxAsker;
+
 } // namespace
 
 int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
@@ -53,7 +58,11 @@ int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
     box.setEscapeButton(QMessageBox::No);
     ShownWatcher watcher;
     box.installEventFilter(&watcher);
+    openBox = &box;
+    openBoxAsker = askingWindow;
     box.exec();
+    openBox = nullptr;
+    openBoxAsker = nullptr;
     const bool yes = box.clickedButton() == box.button(QMessageBox::Yes);
 
     if (timer)
@@ -71,12 +80,21 @@ void trmMsgBoxTick(QTimer* trmMsgBox)
         return;
     if (trmMsgBox)
         trmMsgBox->stop();
-    if (auto* box = qobject_cast<QMessageBox*>(s.msgBoxWindow.data())) {
+    auto* box = qobject_cast<QMessageBox*>(s.msgBoxWindow.data());
+    // A box the competitor has already answered keeps that answer: the
+    // automatic No never replaces a Yes clicked in the last moment.
+    if (box && box->isVisible() && !box->clickedButton()) {
         // timeoutButton 7 is the No button.
         if (QAbstractButton* no = box->button(s.msgBoxRequest.timeoutButton == 6 ? QMessageBox::Yes : QMessageBox::No))
             no->click();
     }
     s.msgBoxWindow = nullptr;
+}
+
+void closeTimedMsgBox(QWidget* askingWindow)
+{
+    if (openBox && openBoxAsker == askingWindow && openBox->isVisible() && !openBox->clickedButton())
+        openBox->done(QMessageBox::No);
 }
 
 } // namespace talvendo

@@ -19,4 +19,8 @@ int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow);
 // button (No) of the open box.
 void trmMsgBoxTick(QTimer* trmMsgBox);
 
+// Closes the box a window has open, answered No, when the window goes away
+// behind it (its stage ended by itself, or the program is closing).
+void closeTimedMsgBox(QWidget* askingWindow);
+
 } // namespace talvendo
