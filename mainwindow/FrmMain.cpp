@@ -289,6 +289,12 @@ void FrmMain::addStageWindow(QWidget* window)
     stageWindows_.append(window);
 }
 
+void FrmMain::removeStageWindow(QWidget* window)
+{
+    stageWindows_.removeAll(window);
+    stageWindows_.removeAll(nullptr);
+}
+
 QWidget* FrmMain::openStageWindow() const
 {
     for (const auto& window : stageWindows_)

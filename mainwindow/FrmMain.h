@@ -53,6 +53,8 @@ public:
     // A stage window laid over this one; the first still open is the one
     // brought forward.
     void addStageWindow(QWidget* window);
+    // A stage window that has ended its stage is no longer brought forward.
+    void removeStageWindow(QWidget* window);
     QWidget* openStageWindow() const;
     // Places a stage window over the main window below its title band.
     void placeStageWindow(QWidget* window) const;

@@ -60,9 +60,11 @@ void buildCountdown(FrmMain& main, ScreenBuild& build)
     build.prepareClock = true;
 }
 
-void launchStageWindow(FrmMain& main)
+} // namespace
+
+void launchStageWindow(FrmMain& main, CategoryId category, StageId stage)
 {
-    QWidget* window = stageWindowFor(app().currentCategory, app().stageCode, &main);
+    QWidget* window = stageWindowFor(category, stage, &main);
     if (!window)
         return;
     main.placeStageWindow(window);
@@ -71,6 +73,8 @@ void launchStageWindow(FrmMain& main)
     window->raise();
     window->setFocus(Qt::OtherFocusReason);
 }
+
+namespace {
 
 struct RowButton {
     int index;
@@ -122,10 +126,10 @@ void ekranObjeleriAyarla(FrmMain& main)
         case Stage::Concentration: buildCountdown(main, build); break;
         case Stage::Memorization:
             if (isMemoryCategory(category))
-                launchStageWindow(main);
+                launchStageWindow(main, app().currentCategory, app().stageCode);
             break;
         case Stage::RecallOrCompetition:
-        case Stage::Results: launchStageWindow(main); break;
+        case Stage::Results: launchStageWindow(main, app().currentCategory, app().stageCode); break;
         default: break;
         }
         if (build.paintButtonRow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ids.h"
+
 #include <QColor>
 #include <pugixml.hpp>
 
@@ -23,6 +25,10 @@ struct ScreenBuild {
 // Names-and-Faces notice, the countdown screen, or the category's stage
 // window laid over the main window; then places and paints the button row.
 void ekranObjeleriAyarla(FrmMain& main);
+
+// Creates the stage window of a pair, lays it over the main window below
+// its title band and shows it.
+void launchStageWindow(FrmMain& main, CategoryId category, StageId stage);
 
 // The Names-and-Faces notice page in gAciklama, with CONTINUE below it.
 void BuildNoticePage(FrmMain& main, ScreenBuild& build);

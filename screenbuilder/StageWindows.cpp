@@ -45,4 +45,11 @@ QWidget* stageWindowFor(CategoryId category, StageId stage, QWidget* parent)
     return entry.open;
 }
 
+void forgetStageWindow(QWidget* window)
+{
+    for (auto& [pair, entry] : registry())
+        if (entry.open == window)
+            entry.open = nullptr;
+}
+
 } // namespace talvendo

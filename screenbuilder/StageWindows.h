@@ -17,5 +17,8 @@ void registerStageWindow(CategoryId category, StageId stage, const QString& name
 QString stageWindowName(CategoryId category, StageId stage);
 // Creates the window when none of its kind is open; null when the pair has none.
 QWidget* stageWindowFor(CategoryId category, StageId stage, QWidget* parent);
+// A window that has ended its stage: the next request for its pair makes a
+// new one even while the old one is still being deleted.
+void forgetStageWindow(QWidget* window);
 
 } // namespace talvendo
