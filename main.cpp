@@ -5,7 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SoundPlayer.h"
-#include "screenbuilder/PlaceholderStage.h"
+#include "stagekit/KitWindows.h"
 #include "screenbuilder/ScreenBuilder.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ struct Windows {
 bool Main(Windows& windows)
 {
     initSharedState(userDecimalSeparator());
-    registerPlaceholderStageWindows();
+    registerKitStageWindows();
     windows.backdrop = std::make_unique<FrmZFon>();
     windows.backdrop->Form_Load();
     windows.main = std::make_unique<FrmMain>(windows.backdrop.get());

@@ -1,0 +1,752 @@
+#include "stagekit/StageWindow.h"
+
+#include "core/AppState.h"
+#include "core/Languages.h"
+#include "core/TimedMsgBox.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/SkinDrawing.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/TimeOfDayClock.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/PictureBox.h"
+#include "platform/gui/SoundPlayer.h"
+#include "platform/gui/TemplateMap.h"
+#include "screenbuilder/ScreenBuilder.h"
+#include "screenbuilder/StageWindows.h"
+#include "stagekit/AttentionNotice.h"
+#include "stagekit/Frames.h"
+#include "stagekit/StageButton.h"
+#include "stagekit/StageTemplate.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTimer>
+#include <pugixml.hpp>
+
+namespace talvendo {
+
+namespace {
+
+// Tiles of a band while their index stays below length / size.
+int tilesFor(int length, int size)
+{
+    return length <= 0 ? 0 : (length + size - 1) / size;
+}
+
+const char* stageCaptionKey(StageRole role)
+{
+    switch (role) {
+    case StageRole::Memorization: return "StageCaption1";
+    case StageRole::Recall: return "StageCaption2";
+    case StageRole::Results: return "StageCaption3";
+    case StageRole::Competition: return "StageCaption4";
+    }
+    return "StageCaption1";
+}
+
+QRect winRect(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace
+
+StageWindow::StageWindow(const StageWindowFacts& facts, QWidget* parent)
+    : QWidget(parent)
+    , facts_(facts)
+{
+    setObjectName(QLatin1String(facts.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const pugi::xml_node settings = categorySettings(facts.category);
+    if (facts.timeLimit)
+        timeLimit = facts.timeLimit(settings);
+    if (facts.showClockSetting)
+        showClock = settingNumber(settings, facts.showClockSetting) == 1.0;
+    switch (facts.clock) {
+    case ClockKind::NumberShapeItems:
+        itemSeconds = 2;
+        playBeep = settingNumber(settings, "set01") == 1.0;
+        break;
+    case ClockKind::NumberShapeQuestions: itemSeconds = 4; break;
+    case ClockKind::FlashDigits: playBeep = settingNumber(settings, "set01") == 1.0; break;
+    default: break;
+    }
+
+    if (facts.hasClock()) {
+        picTime = new PictureBox(this);
+        picTime->setObjectName(QStringLiteral("picTime"));
+        QPalette plate = picTime->palette();
+        plate.setColor(QPalette::Window, QColor::fromRgb(skin::clockPlate));
+        picTime->setPalette(plate);
+        picTime->installEventFilter(this);
+        if (facts.clock == ClockKind::Division)
+            connect(picTime, &PictureBox::Click, this, [this] { showRemaining = !showRemaining; });
+        // Every control is made with the window, so both timers start off.
+        trmSure = new QTimer(this);
+        trmSure->setObjectName(QStringLiteral("trmSure"));
+        trmSure->setTimerType(Qt::PreciseTimer);
+        trmSure->setInterval(10);
+        connect(trmSure, &QTimer::timeout, this, &StageWindow::trmSure_Timer);
+        trmMsgBox = new QTimer(this);
+        trmMsgBox->setObjectName(QStringLiteral("trmMsgBox"));
+        trmMsgBox->setTimerType(Qt::PreciseTimer);
+        connect(trmMsgBox, &QTimer::timeout, this, &StageWindow::trmMsgBox_Timer);
+    }
+    clockFont_ = makeFont(QStringLiteral("Tahoma"), 36, QFont::Bold);
+    createButtons();
+    if (facts.role == StageRole::Memorization)
+        gAciklama = makeAttentionNotice(this, noticeHeight);
+}
+
+StageWindow::~StageWindow() = default;
+
+void StageWindow::createButtons()
+{
+    for (const ButtonFacts& b : facts_.buttons) {
+        const QString name = QLatin1String(b.name);
+        if (b.kind == ButtonKind::Arrow) {
+            const bool next = name == QLatin1String("btnNext");
+            auto* arrow = new PageArrow(this, next ? skin::Arrow::Next : skin::Arrow::Previous);
+            arrow->setObjectName(name);
+            arrow->resize(b.width, b.height);
+            connect(arrow, &PageArrow::clicked, this, [this, next] { next ? NextPage() : PrevPage(); });
+            (next ? pageNext : pagePrev) = arrow;
+            continue;
+        }
+        if (b.kind == ButtonKind::Weekday) {
+            // The abbreviation set is read once, when the window loads.
+            const int set = static_cast<int>(settingNumber(categorySettings(facts_.category), "set01"));
+            for (int index = 0; index < 7; ++index) {
+                auto* day = new StageButton(this, [set, index] { return caption("DateAbbrev", (set - 1) * 7 + index + 1); });
+                day->setObjectName(name);
+                day->setProperty("Index", index);
+                day->resize(b.width, b.height);
+                connect(day, &StageButton::clicked, this, [this, index] { SubmitAnswer(index); });
+                btnDates[static_cast<std::size_t>(index)] = day;
+            }
+            continue;
+        }
+        std::function<QString()> text;
+        if (b.kind == ButtonKind::CopiedAtLoad) {
+            const QString copied = caption(b.captionKey);
+            text = [copied] { return copied; };
+        } else {
+            const QString key = QLatin1String(b.captionKey);
+            text = [key] { return caption(key); };
+        }
+        auto* button = new StageButton(this, std::move(text));
+        button->setObjectName(name);
+        button->resize(b.width, b.height);
+        if (b.hiddenAtStart)
+            button->hide();
+        if (name == QLatin1String("btnBack")) {
+            btnBack = button;
+            connect(button, &StageButton::clicked, this, &StageWindow::ConfirmGoBack);
+        } else if (name == QLatin1String("btnFinish")) {
+            btnFinish = button;
+            connect(button, &StageButton::clicked, this, &StageWindow::btnFinish_Click);
+        } else if (name == QLatin1String("btnCevabaGec")) {
+            btnCevabaGec = button;
+            connect(button, &StageButton::clicked, this, [this] { GoToRecall(); });
+        } else if (name == QLatin1String("btnSkip")) {
+            btnSkip = button;
+            connect(button, &StageButton::clicked, this, [this] { SubmitAnswer(-1); });
+        } else if (name == QLatin1String("btnNext")) {
+            btnNext = button;
+            connect(button, &StageButton::clicked, this, [this] { NextPage(); });
+        } else if (name == QLatin1String("btnPrev")) {
+            btnPrev = button;
+            connect(button, &StageButton::clicked, this, [this] { PrevPage(); });
+        }
+    }
+}
+
+// ------------------------------------------------------------------ layout
+
+int StageWindow::clockPanelLeft(int W) const
+{
+    const int panelWidth = facts_.clockWidth + 138;
+    return static_cast<int>(roundToWhole((W - panelWidth) / 2.0 + facts_.panelOffset));
+}
+
+void StageWindow::paintChrome(int W, int H)
+{
+    const QImage& t = stageTemplate();
+    QPainter p(&surface_);
+    tilePiece(p, t, skin::stageBandTile, {0, 0}, tilesFor(W, 10), true);
+    tilePiece(p, t, skin::bottomBandTile, {0, H - 20}, tilesFor(W, 10), true);
+    tilePiece(p, t, skin::leftEdgeTile, {0, 0}, tilesFor(H, 10), false);
+    tilePiece(p, t, skin::rightEdgeTile, {W - 20, 0}, tilesFor(H, 10), false);
+    copyPiece(p, t, skin::stageTopLeft, {0, 0});
+    copyPiece(p, t, skin::stageTopRight, {W - 30, 0});
+    copyPiece(p, t, skin::bottomLeftCorner, {0, H - 40});
+    copyPiece(p, t, skin::bottomRightCorner, {W - 40, H - 40});
+
+    const QFont title = makeFont(QStringLiteral("Arial"), 15, QFont::Bold);
+    drawShadowedText(p, winRect(211, 3, W, H), winRect(210, 2, W, H), Qt::AlignLeft | Qt::AlignTop,
+                     caption("Category", facts_.category), title, QColor(0, 0, 128));
+    const QFont stage = makeFont(QStringLiteral("Arial"), 12, QFont::Bold);
+    drawShadowedText(p, winRect(0, 6, W - 69, H), winRect(0, 5, W - 70, H), Qt::AlignRight | Qt::AlignTop,
+                     caption(stageCaptionKey(facts_.role)), stage, QColor(255, 0, 0));
+
+    if (facts_.hasClock()) {
+        // The clock panel is painted whether or not the clock is shown.
+        const int x0 = clockPanelLeft(W);
+        copyPiece(p, t, skin::clockLeftCap, {x0, 26});
+        tilePiece(p, t, skin::clockMiddleStrip, {x0 + 69, 26}, facts_.clockWidth / 2, true);
+        copyPiece(p, t, skin::clockRightCap, {x0 + 69 + facts_.clockWidth, 26});
+    }
+}
+
+void StageWindow::LayoutForm()
+{
+    const int W = width();
+    const int H = height();
+    surface_ = QImage(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
+    surface_.fill(QColor::fromRgb(skin::windowGround));
+    paintChrome(W, H);
+    if (picTime)
+        picTime->setGeometry(clockPanelLeft(W) + 69, 0, facts_.clockWidth, 81);
+    if (gAciklama) {
+        const int top = static_cast<int>(roundToWhole((H - noticeHeight - 160) / 2.0)) + 30;
+        gAciklama->setGeometry((W - 700) / 2, top, 700, noticeHeight);
+        if (btnCevabaGec)
+            btnCevabaGec->setGeometry((W - 500) / 2, top + noticeHeight + 50, 500, 50);
+    }
+    layoutControls(W, H);
+    update();
+    // After an early finish the notice is what shows, so it is what is framed.
+    const QList<QWidget*> framed = endedEarly && gAciklama ? QList<QWidget*>{gAciklama} : framedControls();
+    for (QWidget* control : framed)
+        PaintSkinFrame(control);
+}
+
+void StageWindow::layoutControls(int, int) {}
+
+void StageWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A minimised window is not laid out; restoring it lays it out in full.
+    if (window()->isMinimized())
+        return;
+    LayoutForm();
+}
+
+void StageWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first activation is the first showing, once the layout has run;
+    // later showings change nothing.
+    if (firstActivation && !activationQueued_) {
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &StageWindow::Form_Activate, Qt::QueuedConnection);
+    }
+}
+
+void StageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (surface_.isNull())
+        p.fillRect(rect(), QColor::fromRgb(skin::windowGround));
+    else
+        p.drawImage(0, 0, surface_);
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picTime && event->type() == QEvent::Resize)
+        picTime_Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------- frames
+
+void StageWindow::framePieces(QWidget* control, bool skinPieces)
+{
+    if (!control || surface_.isNull())
+        return;
+    const QRectF rect(control->mapTo(this, QPoint(0, 0)), control->size());
+    QPainter p(&surface_);
+    paintOutsideFrame(p, stageTemplate(), rect, skinPieces ? FramePieces::Skin : FramePieces::Plain);
+    update();
+}
+
+void StageWindow::PaintSkinFrame(QWidget* control)
+{
+    framePieces(control, true);
+}
+
+void StageWindow::PaintSkinFrameBox(QWidget* control)
+{
+    framePieces(control, false);
+}
+
+// --------------------------------------------------------------- clock face
+
+QString StageWindow::initialFaceText() const
+{
+    if (facts_.clock == ClockKind::Division)
+        return clockLimitText(timeLimit, LimitTextKind::MinutesSeconds);
+    return facts_.hoursFaceFirst ? QStringLiteral("0:00:00") : QStringLiteral("00:00");
+}
+
+void StageWindow::picTime_Resize()
+{
+    const QString text = initialFaceText();
+    const bool settingDecides = facts_.role == StageRole::Memorization || facts_.role == StageRole::Competition;
+    if (settingDecides && !showClock)
+        return;
+    DrawClockFace(text);
+}
+
+void StageWindow::DrawClockFace(const QString& text)
+{
+    if (!picTime)
+        return;
+    const QFontMetricsF metrics(clockFont_);
+    const double w = picTime->width();
+    const double h = picTime->height();
+    picTime->paintStored([&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, w, h), QColor::fromRgb(skin::clockPlate));
+        p.setFont(clockFont_);
+        const double x = (w - metrics.horizontalAdvance(text)) / 2;
+        const double y = (h - metrics.height()) / 2;
+        // A white copy two pixels right and down shows along the lower edges.
+        const auto at = [&](double left, double top) {
+            return QPointF(static_cast<double>(roundToWhole(left)),
+                           static_cast<double>(roundToWhole(top)) + metrics.ascent());
+        };
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(at(x + 2, y + 2), text);
+        p.setPen(QColor(11, 3, 103));
+        p.drawText(at(x, y), text);
+    });
+}
+
+// ----------------------------------------------------------------- the clock
+
+float StageWindow::measureUsedTime() const
+{
+    return talvendo::measureUsedTime(startTime, timeOfDay(), app().half, [] { return timeOfDay(); });
+}
+
+QString StageWindow::limitFace() const
+{
+    return clockLimitText(timeLimit, facts_.limitText);
+}
+
+bool StageWindow::drawConditionHolds() const
+{
+    switch (facts_.drawWhen) {
+    case DrawWhen::Always: return true;
+    case DrawWhen::ShowClock: return showClock;
+    case DrawWhen::ShowClockOrEndedEarly: return showClock || endedEarly;
+    }
+    return true;
+}
+
+bool StageWindow::boxOpen() const
+{
+    // The box counts as open until the asking procedure has its answer, so
+    // a limit reached while the box is closing is still left to the asker.
+    return app().msgBoxWindow || asking_;
+}
+
+void StageWindow::Form_Activate()
+{
+    if (!firstActivation || handedOver_)
+        return;
+    if (facts_.role == StageRole::Results) {
+        openingStep();
+        firstActivation = false;
+        return;
+    }
+    // What the competitor sees first is on screen before the clock starts.
+    switch (facts_.clock) {
+    case ClockKind::NumberShapeItems:
+        ShowNextItem();
+        ++itemIndex;
+        break;
+    case ClockKind::NumberShapeQuestions:
+        ShowNextQuestion();
+        ++itemIndex;
+        break;
+    case ClockKind::FlashDigits: ShowCurrentDigit(); break;
+    case ClockKind::SpokenDigits: SpeakCurrentDigit(); break;
+    default: break;
+    }
+    openingStep();
+    startTime = timeOfDay() + app().half;
+    if (facts_.clock == ClockKind::NumberShapeItems || facts_.clock == ClockKind::NumberShapeQuestions)
+        itemStartTime = timeOfDay();
+    trmSure->start();
+    afterStartStep();
+    firstActivation = false;
+}
+
+void StageWindow::trmSure_Timer()
+{
+    if (handedOver_)
+        return;
+    switch (facts_.clock) {
+    case ClockKind::Standard: tickStandard(); break;
+    case ClockKind::NumberShapeItems:
+    case ClockKind::NumberShapeQuestions: tickNumberShape(); break;
+    case ClockKind::FlashDigits:
+    case ClockKind::SpokenDigits: tickDigits(); break;
+    case ClockKind::FlashAnzan: tickFlashAnzan(); break;
+    case ClockKind::Division: tickDivision(); break;
+    case ClockKind::None: break;
+    }
+}
+
+QString StageWindow::advanceClock()
+{
+    usedTime = measureUsedTime();
+    if (usedTime < static_cast<float>(timeLimit))
+        return clockRunningText(usedTime, facts_.runningFormat);
+    if (facts_.runningFormat == ClockFormat::HoursMinutesSeconds && usedTime > static_cast<float>(timeLimit))
+        usedTime = static_cast<float>(timeLimit);
+    trmSure->stop();
+    return limitFace();
+}
+
+void StageWindow::endAtLimit()
+{
+    // The clock stopped in this tick; with a box open the asker ends the stage.
+    if (!trmSure->isActive() && !boxOpen())
+        timeUp();
+}
+
+void StageWindow::tickStandard()
+{
+    const QString text = advanceClock();
+    if (text != clockText && drawConditionHolds()) {
+        DrawClockFace(text);
+        clockText = text;
+    }
+    endAtLimit();
+}
+
+void StageWindow::tickNumberShape()
+{
+    const bool memorizing = facts_.role == StageRole::Memorization;
+    const QString text = advanceClock();
+    if (text != clockText) {
+        clockText = text;
+        if (!memorizing || showClock || endedEarly)
+            DrawClockFace(text);
+    }
+    // Step k falls due k-1 steps after the first, counted from the
+    // activation, so late ticks never push the later steps back.
+    const float now = timeOfDay();
+    float elapsed = roundHalfEven(now - itemStartTime, 2);
+    if (elapsed < -app().half)
+        elapsed = static_cast<float>(roundHalfEven(86400.0 - itemStartTime + timeOfDay(), 2));
+    const float due = static_cast<float>(itemSeconds) * static_cast<float>(itemIndex - 1);
+    if (elapsed >= due && !(memorizing && endedEarly)) {
+        if (memorizing) {
+            if (playBeep)
+                soundPlayer().PlaySound(QStringLiteral("BEEP"));
+            ShowNextItem();
+        } else {
+            ShowNextQuestion();
+        }
+        ++itemIndex;
+    }
+    endAtLimit();
+}
+
+void StageWindow::tickDigits()
+{
+    const QString text = advanceClock();
+    if (text != clockText) {
+        // Kept whether or not the face is drawn: the digits follow the clock.
+        clockText = text;
+        if (showClock || endedEarly)
+            DrawClockFace(text);
+        if (!endedEarly) {
+            if (facts_.clock == ClockKind::FlashDigits) {
+                if (playBeep)
+                    soundPlayer().PlaySound(QStringLiteral("BEEP"));
+                ShowCurrentDigit();
+            } else {
+                SpeakCurrentDigit();
+            }
+            ++itemIndex;
+        }
+    }
+    endAtLimit();
+}
+
+void StageWindow::tickFlashAnzan()
+{
+    usedTime = measureUsedTime();
+    const QString text = clockRunningText(usedTime, ClockFormat::MinutesSeconds);
+    if (text != clockText && showClock) {
+        DrawClockFace(text);
+        clockText = text;
+    }
+}
+
+void StageWindow::tickDivision()
+{
+    const QString text = advanceClock();
+    if (text != clockText && showClock) {
+        const QString shown = showRemaining
+            ? clockRunningText(static_cast<float>(timeLimit) - usedTime, ClockFormat::MinutesSeconds)
+            : text;
+        DrawClockFace(shown);
+        clockText = text;
+    }
+    endAtLimit();
+}
+
+void StageWindow::trmMsgBox_Timer()
+{
+    trmMsgBoxTick(trmMsgBox);
+}
+
+// ----------------------------------------------------------- confirmations
+
+int StageWindow::askTimed(const char* questionKey)
+{
+    AppState& s = app();
+    const int ticks = facts_.clock == ClockKind::FlashAnzan ? 5 : confirmationTimeout(timeLimit, usedTime);
+    s.msgBoxWindow = nullptr;
+    MsgBoxRequest& r = s.msgBoxRequest;
+    r.hWnd = this;
+    r.hWndOwner = this;
+    r.style = 36;
+    r.timerEnabled = true;
+    r.timeoutTicks = ticks;
+    r.timerInterval = 1000;
+    r.timeoutButton = 7;
+    r.tickCount = 0;
+    r.title = QStringLiteral("TALVENDO");
+    r.text = caption(questionKey);
+    asking_ = true;
+    const int answer = ShowTimedMsgBox(r, this);
+    asking_ = false;
+    s.msgBoxWindow = nullptr;
+    return answer;
+}
+
+void StageWindow::ConfirmGoBack()
+{
+    const int answer = askTimed("Warning1");
+    // A window that handed over behind its box does not act on the answer.
+    if (handedOver_)
+        return;
+    if (answer == 6) {
+        app().stageCode = Stage::SettingsScreen;
+        if (FrmMain* main = frmMain()) {
+            main->ekranObjeleriAyarla();
+            main->temelYarismaEkraniCiz();
+        }
+        closeStage();
+        return;
+    }
+    // No: if the time ran out while the box was open, the stage ends now.
+    if (trmSure && !trmSure->isActive())
+        timeUp();
+}
+
+void StageWindow::ConfirmFinishStage()
+{
+    const int answer = askTimed("Warning2");
+    if (handedOver_)
+        return;
+    if (answer == 6)
+        finishNow();
+    else if (trmSure && !trmSure->isActive())
+        timeUp();
+}
+
+void StageWindow::btnFinish_Click()
+{
+    if (facts_.role == StageRole::Results) {
+        BackToSettings();
+        return;
+    }
+    ConfirmFinishStage();
+    // A Yes given after the time ran out behind the box recorded the early
+    // finish; the stage goes on to recall at once.
+    if (facts_.role == StageRole::Memorization && !handedOver_ && trmSure && !trmSure->isActive())
+        EndMemorization();
+}
+
+void StageWindow::BackToSettings()
+{
+    app().stageCode = Stage::SettingsScreen;
+    if (FrmMain* main = frmMain()) {
+        main->ekranObjeleriAyarla();
+        main->temelYarismaEkraniCiz();
+        main->setFocus(Qt::OtherFocusReason);
+    }
+    closeStage();
+}
+
+void StageWindow::finishNow()
+{
+    switch (facts_.role) {
+    case StageRole::Memorization: FinishEarly(); break;
+    case StageRole::Recall: EndRecall(); break;
+    case StageRole::Competition: FinishCompetition(); break;
+    case StageRole::Results: break;
+    }
+}
+
+void StageWindow::timeUp()
+{
+    switch (facts_.role) {
+    case StageRole::Memorization: EndMemorization(); break;
+    case StageRole::Recall: EndRecall(); break;
+    case StageRole::Competition: FinishCompetition(); break;
+    case StageRole::Results: break;
+    }
+}
+
+// ------------------------------------------------------ stage procedures
+
+void StageWindow::recordTime(const char* attribute, const QString& text)
+{
+    AppState& s = app();
+    if (!s.competitionDoc)
+        return;
+    pugi::xml_node node = s.competitionDoc->category(facts_.category);
+    if (!node)
+        return;
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a)
+        a = node.append_attribute(attribute);
+    a.set_value(text.toUtf8().constData());
+}
+
+void StageWindow::FinishEarly()
+{
+    usedTime = measureUsedTime();
+    float kept = roundHalfEven(usedTime, 2);
+    if (kept > static_cast<float>(timeLimit))
+        kept = static_cast<float>(timeLimit);
+    recordTime("mem_time", singleText(kept, app().decimalSeparator));
+    endedEarly = true;
+    const QList<QWidget*> material = memorizationMaterial();
+    for (QWidget* control : material)
+        control->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{btnBack, btnFinish, btnNext, btnPrev, pageNext, pagePrev})
+        if (control)
+            control->hide();
+    for (QWidget* control : material)
+        PaintSkinFrameBox(control);
+    if (gAciklama)
+        gAciklama->show();
+    if (btnCevabaGec)
+        btnCevabaGec->show();
+    PaintSkinFrame(gAciklama);
+}
+
+void StageWindow::EndMemorization()
+{
+    if (!endedEarly)
+        recordTime("mem_time", QString::number(timeLimit));
+    handOver(Stage::RecallOrCompetition);
+}
+
+void StageWindow::GoToRecall()
+{
+    handOver(Stage::RecallOrCompetition);
+}
+
+void StageWindow::EndRecall()
+{
+    const bool namesFaces = facts_.category == Category::NamesFaces;
+    // Names and Faces leaves its clock to close with the window and keeps a
+    // time below one second as it is.
+    if (!namesFaces)
+        trmSure->stop();
+    usedTime = measureUsedTime();
+    float kept = roundHalfEven(usedTime, 2);
+    if (kept > static_cast<float>(timeLimit))
+        kept = static_cast<float>(timeLimit);
+    if (!namesFaces && kept < 1.0f)
+        kept = 1.0f;
+    recordTime("rec_time", singleText(kept, app().decimalSeparator));
+    handOver(Stage::Results);
+}
+
+void StageWindow::FinishCompetition()
+{
+    trmSure->stop();
+    float kept = 0.0f;
+    if (facts_.category == Category::CalendarDates) {
+        // The time the clock last showed counts.
+        kept = roundHalfEven(usedTime, 2);
+    } else {
+        usedTime = measureUsedTime();
+        kept = roundHalfEven(usedTime, 2);
+    }
+    if (facts_.hasLimit() && kept > static_cast<float>(timeLimit))
+        kept = static_cast<float>(timeLimit);
+    recordTime("used_time", singleText(kept, app().decimalSeparator));
+    if (facts_.category == Category::MentalDivision) {
+        // Division shows its results itself, with the stage code left at 4.
+        if (FrmMain* main = frmMain())
+            launchStageWindow(*main, Category::MentalDivision, Stage::Results);
+        closeStage();
+        return;
+    }
+    handOver(Stage::Results);
+}
+
+// --------------------------------------------------------------- hand-over
+
+void StageWindow::handOver(StageId next)
+{
+    app().stageCode = next;
+    if (FrmMain* main = frmMain()) {
+        main->ekranObjeleriAyarla();
+        main->temelYarismaEkraniCiz();
+    }
+    closeStage();
+}
+
+void StageWindow::closeStage()
+{
+    if (handedOver_)
+        return;
+    releaseStage();
+    // Deleted once no procedure of the window is running any more.
+    close();
+}
+
+void StageWindow::releaseStage()
+{
+    handedOver_ = true;
+    if (trmSure)
+        trmSure->stop();
+    if (trmMsgBox)
+        trmMsgBox->stop();
+    // A box still open for this window closes with it, unanswered.
+    closeTimedMsgBox(this);
+    forgetStageWindow(this);
+    if (FrmMain* main = frmMain())
+        main->removeStageWindow(this);
+    hide();
+}
+
+void StageWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed from outside (the program ending): stop everything here too.
+    if (!handedOver_)
+        releaseStage();
+    event->accept();
+}
+
+} // namespace talvendo

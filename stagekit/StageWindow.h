@@ -1,0 +1,170 @@
+#pragma once
+
+#include "stagekit/StageWindowTable.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QTimer;
+
+namespace talvendo {
+
+class FlexGrid;
+class PageArrow;
+class PictureBox;
+class StageButton;
+
+// A memorization, recall, competition or results window: laid over the main
+// window below its title band, painted by the program, made anew for every
+// run of its stage and closed when the stage hands over.
+//
+// The kit does what every such window does alike (the chrome, the clock and
+// its face, the timed confirmations, the hand-overs, the frames, the stage
+// buttons); a window adds its own controls and procedures by overriding the
+// window procedures below. What differs between windows in the kit's own
+// work comes from the window's row of the stage-window table.
+class StageWindow : public QWidget {
+    Q_OBJECT
+public:
+    StageWindow(const StageWindowFacts& facts, QWidget* parent);
+    ~StageWindow() override;
+
+    const StageWindowFacts& facts() const { return facts_; }
+
+    // --- The stage clock ---------------------------------------------------
+    float startTime = 0.0f; // time of day of the first activation, plus half a second
+    float usedTime = 0.0f;  // seconds used, two decimals
+    int timeLimit = 0;      // whole seconds
+    QString clockText;      // the face last drawn (paced clocks: the last new text)
+    bool showClock = false;
+    bool firstActivation = true;
+    bool endedEarly = false;   // memorization: FINISH confirmed
+    bool showRemaining = true; // Mental Division: the face shows the time left
+    // Paced windows.
+    int itemIndex = 1;          // the item, question or digit shown next
+    float itemStartTime = 0.0f; // Number-Shape: time of day of the first item
+    int itemSeconds = 0;        // Number-Shape: 2 per item, 4 per question
+    bool playBeep = false;      // a beep with every item or digit
+
+    // --- Controls ---------------------------------------------------------------
+    PictureBox* picTime = nullptr;
+    QTimer* trmSure = nullptr;
+    QTimer* trmMsgBox = nullptr;
+    StageButton* btnBack = nullptr;
+    StageButton* btnFinish = nullptr;
+    StageButton* btnCevabaGec = nullptr;
+    StageButton* btnSkip = nullptr;
+    StageButton* btnNext = nullptr; // Speed Cards' captioned page buttons
+    StageButton* btnPrev = nullptr;
+    std::array<StageButton*, 7> btnDates{};
+    PageArrow* pageNext = nullptr; // Names-and-Faces page arrows ("btnNext", "btnPrev")
+    PageArrow* pagePrev = nullptr;
+    FlexGrid* gAciklama = nullptr; // memorization: the ATTENTION notice
+    int noticeHeight = 0;
+
+    // --- Kit procedures ---------------------------------------------------------
+    void Form_Activate();
+    void trmSure_Timer();
+    void trmMsgBox_Timer();
+    void picTime_Resize();
+    void DrawClockFace(const QString& text);
+    void ConfirmGoBack();
+    void ConfirmFinishStage();
+    void BackToSettings();
+    // The FINISH button: the confirmation, and for a memorization window the
+    // hand-over to recall when its time ran out behind a Yes.
+    void btnFinish_Click();
+    // Frames drawn into the window's kept image around a control.
+    void PaintSkinFrame(QWidget* control);
+    void PaintSkinFrameBox(QWidget* control);
+
+    // The stage time measured now (the clock's rule, midnight included).
+    float measureUsedTime() const;
+    // Whether the window has handed its stage on (it is closing).
+    bool handedOver() const { return handedOver_; }
+    // The window's kept image, as the frames and chrome leave it.
+    const QImage& surface() const { return surface_; }
+
+    // The stage procedures, by role.
+    void finishNow(); // what a confirmed FINISH does
+    void timeUp();    // what the end of the time does
+
+protected:
+    // --- Window procedures --------------------------------------------------------
+    // The whole layout from the current size; the kit paints the chrome and the
+    // clock panel first and frames the controls last.
+    void LayoutForm();
+    // The window's own controls, placed for an inner size W x H.
+    virtual void layoutControls(int W, int H);
+    // The controls LayoutForm frames while the material is on screen.
+    virtual QList<QWidget*> framedControls() const { return {}; }
+    // Memorization: what an early finish hides and paints the frame away from.
+    virtual QList<QWidget*> memorizationMaterial() const { return {}; }
+    virtual void openingStep() {}
+    virtual void afterStartStep() {}
+    virtual void FinishEarly();
+    virtual void EndMemorization();
+    virtual void GoToRecall();
+    virtual void EndRecall();
+    virtual void FinishCompetition();
+    // The paced steps; the kit moves itemIndex on after each.
+    virtual void ShowNextItem() {}
+    virtual void ShowNextQuestion() {}
+    virtual void ShowCurrentDigit() {}
+    virtual void SpeakCurrentDigit() {}
+    virtual void NextPage() {}
+    virtual void PrevPage() {}
+    virtual void SubmitAnswer(int /*index*/) {}
+    // The answer grid that keeps the focus, in the windows whose every
+    // control hands it on; null elsewhere.
+    virtual QWidget* answerGrid() const { return nullptr; }
+
+    // Records a stage time in the category's element of the competition document.
+    void recordTime(const char* attribute, const QString& text);
+    // Sets the stage code, has the main window build the next screen and closes.
+    void handOver(StageId next);
+    // Closes the window for good: its timers stop, an open box of its own is
+    // answered No, and it is deleted once no procedure of it is running.
+    void closeStage();
+    // The clock panel's left edge for an inner width.
+    int clockPanelLeft(int W) const;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createButtons();
+    void paintChrome(int W, int H);
+    QString advanceClock();
+    void endAtLimit();
+    void releaseStage();
+    void tickStandard();
+    void tickNumberShape();
+    void tickDigits();
+    void tickFlashAnzan();
+    void tickDivision();
+    QString limitFace() const;
+    bool drawConditionHolds() const;
+    bool boxOpen() const;
+    int confirmTimeout() const;
+    int askTimed(const char* questionKey);
+    void framePieces(QWidget* control, bool skin);
+    QString initialFaceText() const;
+
+    const StageWindowFacts& facts_;
+    QImage surface_;
+    bool handedOver_ = false;
+    bool asking_ = false;
+    bool activationQueued_ = false;
+    QFont clockFont_;
+};
+
+} // namespace talvendo
