@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -52,10 +53,21 @@ protected:
     void ShowCurrentDigit() override { note(); }
 };
 
+// TALVENDO_BENCH_SCALE shortens the runs for a quick look.
+double seconds(double full)
+{
+    const double scale = qEnvironmentVariableIsSet("TALVENDO_BENCH_SCALE")
+        ? qEnvironmentVariable("TALVENDO_BENCH_SCALE").toDouble()
+        : 1.0;
+    return full * scale;
+}
+
 void runFor(double seconds)
 {
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    // A loop of its own: quitting the application would close the windows.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Lateness of each step after the first (the activation's own step), with
@@ -102,9 +114,10 @@ int main(int argc, char* argv[])
     runFor(1); // settle
     const double cpu0 = cpuSeconds();
     const qint64 wall0 = wall.nsecsElapsed();
-    runFor(20);
+    runFor(seconds(20));
     const double share = (cpuSeconds() - cpu0) / ((wall.nsecsElapsed() - wall0) / 1e9);
-    std::printf("idle stage window with its clock running: %.2f %% of one core over 20 s\n", share * 100);
+    std::printf("idle stage window with its clock running: %.2f %% of one core over 20 s (clock at %s)\n",
+                share * 100, qPrintable(idle->clockText));
     delete idle;
 
     auto* shapes = new TimedWindow(*stageWindowFacts(QStringLiteral("frmNumbersAndShapes_Mem")), nullptr);
@@ -113,7 +126,7 @@ int main(int argc, char* argv[])
         w->resize(1280, 743);
         w->show();
     }
-    runFor(121);
+    runFor(seconds(121));
     report("Number-Shape items every 2 s", *shapes, 2.0, 0);
     report("Flash digits every second", *digits, 1.0, 1);
     delete shapes;

@@ -265,6 +265,17 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void StageWindow::keepFocusOn(QWidget* answerGrid, const QList<QWidget*>& ownControls)
+{
+    if (!answerGrid || !facts_.answerGridKeepsFocus)
+        return;
+    QList<QWidget*> controls = ownControls;
+    controls << this << picTime << btnBack << btnFinish << btnNext << btnPrev << pageNext << pagePrev;
+    for (QWidget* control : controls)
+        if (control && control != answerGrid)
+            control->setFocusProxy(answerGrid);
+}
+
 // ------------------------------------------------------------------- frames
 
 void StageWindow::framePieces(QWidget* control, bool skinPieces)
@@ -571,10 +582,14 @@ void StageWindow::ConfirmFinishStage()
 
 void StageWindow::btnFinish_Click()
 {
-    if (facts_.role == StageRole::Results) {
+    if (facts_.role == StageRole::Results)
         BackToSettings();
-        return;
-    }
+    else
+        askToFinish();
+}
+
+void StageWindow::askToFinish()
+{
     ConfirmFinishStage();
     // A Yes given after the time ran out behind the box recorded the early
     // finish; the stage goes on to recall at once.

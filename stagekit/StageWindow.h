@@ -76,9 +76,13 @@ public:
     void ConfirmGoBack();
     void ConfirmFinishStage();
     void BackToSettings();
-    // The FINISH button: the confirmation, and for a memorization window the
-    // hand-over to recall when its time ran out behind a Yes.
+    // The FINISH button: results windows go back to the settings page, the
+    // others ask to finish.
     void btnFinish_Click();
+    // The question whether to finish, and for a memorization window the
+    // hand-over to recall when its time ran out behind a Yes (FINISH, and
+    // any other way a window asks it).
+    void askToFinish();
     // Frames drawn into the window's kept image around a control.
     void PaintSkinFrame(QWidget* control);
     void PaintSkinFrameBox(QWidget* control);
@@ -120,9 +124,10 @@ protected:
     virtual void NextPage() {}
     virtual void PrevPage() {}
     virtual void SubmitAnswer(int /*index*/) {}
-    // The answer grid that keeps the focus, in the windows whose every
-    // control hands it on; null elsewhere.
-    virtual QWidget* answerGrid() const { return nullptr; }
+    // In the windows where the answer grid keeps the focus: the window, its
+    // kit controls and the given controls of its own hand any focus they get
+    // on to the grid. Their clicks and mouse handling stay their own.
+    void keepFocusOn(QWidget* answerGrid, const QList<QWidget*>& ownControls = {});
 
     // Records a stage time in the category's element of the competition document.
     void recordTime(const char* attribute, const QString& text);

@@ -1,0 +1,103 @@
+#include "stagekit/StageFixture.h"
+
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/TemplateMap.h"
+#include "stagekit/StageButton.h"
+#include "stagekit/StageTemplate.h"
+
+#include <QLineEdit>
+
+using namespace talvendo;
+using talvendo::testing::StageFixture;
+
+namespace {
+
+class StageLayoutTest : public StageFixture {
+protected:
+    void SetUp() override
+    {
+        StageFixture::SetUp();
+        start();
+    }
+    static QRgb templ(int x, int y) { return stageTemplate().pixel(x, y); }
+};
+
+TEST_F(StageLayoutTest, ChromeAndClockPanelComeFromTheTemplate)
+{
+    StageWindow* w = openStage(Category::BinaryDigits, Stage::Memorization);
+    const QImage& s = w->surface();
+    const int W = s.width(), H = s.height();
+    ASSERT_EQ(QSize(W, H), QSize(1280, 743));
+    const struct {
+        QPoint at;
+        QPoint from;
+    } pieces[] = {
+        {{0, 0}, {195, 122}},                  // top-left corner
+        {{1000, 30}, {400, 152}},              // top band tile
+        {{W - 30, 0}, {422, 122}},             // top-right corner
+        {{5, 300}, {5, 260}},                  // left edge tile
+        {{W - 15, 300}, {1265, 260}},          // right edge tile
+        {{300, H - 15}, {50, 785}},            // bottom band tile
+        {{0, H - 40}, {0, 760}},               // bottom-left corner
+        {{W - 1, H - 1}, {1279, 799}},         // bottom-right corner
+        {{590, 26}, {474, 97}},                // clock panel, 100 right of centre: left cap
+        {{659 + 81, 80}, {545 + 1, 151}},      // its middle strips
+        {{590 + 231 + 68, 82}, {610 + 68, 153}}, // and its right cap
+    };
+    for (const auto& p : pieces)
+        EXPECT_EQ(s.pixel(p.at), templ(p.from.x(), p.from.y())) << p.at.x() << ',' << p.at.y();
+    EXPECT_EQ(w->picTime->geometry(), QRect(659, 0, 162, 81));
+}
+
+TEST_F(StageLayoutTest, RelayoutAfterAnEarlyFinishFramesTheNotice)
+{
+    StageWindow* w = openStage(Category::NumbersMarathon, Stage::Memorization);
+    auto* kit = static_cast<KitStageWindow*>(w);
+    const QRect material = kit->content->geometry();
+    EXPECT_EQ(w->surface().pixel(material.left() - 4, material.top() - 4), templ(544, 282)) << "the material is framed";
+    tickAt(w, 10);
+    w->finishNow();
+    ASSERT_TRUE(w->gAciklama->isVisible());
+    EXPECT_TRUE(w->btnCevabaGec->isVisible());
+    EXPECT_FALSE(w->btnFinish->isVisible());
+    EXPECT_FALSE(w->btnBack->isVisible());
+    // The main window grows: the stage window follows and is laid out anew.
+    main->resize(1400, 900);
+    ASSERT_EQ(w->size(), QSize(1400, 875));
+    const QRect notice = w->gAciklama->geometry();
+    EXPECT_EQ(notice.left(), 350);
+    EXPECT_EQ(w->btnCevabaGec->geometry(), QRect(450, notice.bottom() + 1 + 50, 500, 50));
+    const QImage& s = w->surface();
+    EXPECT_EQ(s.pixel(notice.left() - 4, notice.top() - 4), templ(544, 282)) << "the notice is framed";
+    const QRect hidden = kit->content->geometry();
+    EXPECT_EQ(s.pixel(hidden.left() - 4, hidden.top() - 4), skin::windowGround) << "the hidden material is not";
+}
+
+// A competition window whose answer grid keeps the focus.
+class GridWindow : public KitStageWindow {
+public:
+    GridWindow(const StageWindowFacts& facts, QWidget* parent)
+        : KitStageWindow(facts, parent)
+    {
+        gSoru = new QLineEdit(this);
+        gSoru->setObjectName(QStringLiteral("gSoru"));
+        keepFocusOn(gSoru, {content});
+    }
+    QLineEdit* gSoru;
+};
+
+TEST_F(StageLayoutTest, AnswerGridKeepsTheFocusInCalculationWindows)
+{
+    const StageWindowFacts* facts = stageWindowFacts(Category::MentalAddition, Stage::RecallOrCompetition);
+    registerStageWindow(facts->category, facts->stage, QLatin1String(facts->name),
+                        [facts](QWidget* parent) { return new GridWindow(*facts, parent); });
+    auto* w = static_cast<GridWindow*>(openStage(facts->category, facts->stage));
+    for (QWidget* control : std::initializer_list<QWidget*>{w->btnBack, w->btnFinish, w->picTime, w->content, w}) {
+        w->setFocus();
+        w->btnBack->clearFocus();
+        control->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), w->gSoru) << control->objectName().toStdString();
+    }
+}
+
+} // namespace
