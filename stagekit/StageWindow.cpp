@@ -298,6 +298,25 @@ void StageWindow::PaintSkinFrameBox(QWidget* control)
     framePieces(control, false);
 }
 
+void StageWindow::PaintPanelFrame(QWidget* control, QWidget* container)
+{
+    auto* box = qobject_cast<PictureBox*>(container);
+    if (!box || !control) {
+        PaintSkinFrame(control);
+        return;
+    }
+    const QRectF rect(control->mapTo(box, QPoint(0, 0)), control->size());
+    box->paintStored([&rect](QPainter& p) { paintOutsideFrame(p, stageTemplate(), rect, FramePieces::Skin); });
+}
+
+void StageWindow::PaintPictureBoxFrame(PictureBox* box)
+{
+    if (!box)
+        return;
+    const QSizeF inner = box->size();
+    box->paintStored([&inner](QPainter& p) { paintInsideFrame(p, stageTemplate(), inner); });
+}
+
 // --------------------------------------------------------------- clock face
 
 QString StageWindow::initialFaceText() const

@@ -86,6 +86,11 @@ public:
     // Frames drawn into the window's kept image around a control.
     void PaintSkinFrame(QWidget* control);
     void PaintSkinFrameBox(QWidget* control);
+    // The skin frame around a control drawn into the kept picture of the
+    // picture box that holds it (the window itself: PaintSkinFrame).
+    void PaintPanelFrame(QWidget* control, QWidget* container);
+    // The skin frame inside a picture box, flush with its edges.
+    static void PaintPictureBoxFrame(PictureBox* box);
 
     // The stage time measured now (the clock's rule, midnight included).
     float measureUsedTime() const;

@@ -1,6 +1,7 @@
 #include "stagekit/StageFixture.h"
 
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/PictureBox.h"
 #include "platform/gui/TemplateMap.h"
 #include "stagekit/StageButton.h"
 #include "stagekit/StageTemplate.h"
@@ -71,6 +72,28 @@ TEST_F(StageLayoutTest, RelayoutAfterAnEarlyFinishFramesTheNotice)
     EXPECT_EQ(s.pixel(notice.left() - 4, notice.top() - 4), templ(544, 282)) << "the notice is framed";
     const QRect hidden = kit->content->geometry();
     EXPECT_EQ(s.pixel(hidden.left() - 4, hidden.top() - 4), skin::windowGround) << "the hidden material is not";
+}
+
+TEST_F(StageLayoutTest, PanelAndPictureBoxFramesGoIntoTheBoxPicture)
+{
+    StageWindow* w = openStage(Category::FlashAnzan, Stage::RecallOrCompetition);
+    auto* panel = new PictureBox(w);
+    panel->setGeometry(100, 150, 300, 200);
+    auto* bar = new QWidget(panel);
+    bar->setGeometry(20, 30, 100, 16);
+    w->PaintPanelFrame(bar, panel);
+    const QImage inPanel = panel->storedPicture().toImage();
+    EXPECT_EQ(inPanel.pixel(16, 26), templ(544, 282));
+    EXPECT_EQ(inPanel.pixel(120, 46), templ(656 + 0, 303 + (46 - 30) % 4));
+    // The window's own picture is untouched there.
+    EXPECT_NE(w->surface().pixel(116, 176), templ(544, 282));
+
+    auto* photo = new PictureBox(w);
+    photo->resize(128, 148);
+    StageWindow::PaintPictureBoxFrame(photo);
+    const QImage framed = photo->storedPicture().toImage();
+    EXPECT_EQ(framed.pixel(0, 0), templ(544, 282));
+    EXPECT_EQ(framed.pixel(127, 147), templ(659, 368));
 }
 
 // A competition window whose answer grid keeps the focus.
