@@ -475,10 +475,7 @@ void StageWindow::tickNumberShape()
     }
     // Step k falls due k-1 steps after the first, counted from the
     // activation, so late ticks never push the later steps back.
-    const float now = timeOfDay();
-    float elapsed = roundHalfEven(now - itemStartTime, 2);
-    if (elapsed < -app().half)
-        elapsed = static_cast<float>(roundHalfEven(86400.0 - itemStartTime + timeOfDay(), 2));
+    const float elapsed = talvendo::measureUsedTime(itemStartTime, timeOfDay(), app().half, [] { return timeOfDay(); });
     const float due = static_cast<float>(itemSeconds) * static_cast<float>(itemIndex - 1);
     if (elapsed >= due && !(memorizing && endedEarly)) {
         if (memorizing) {
