@@ -1,3 +1,4 @@
+#include "categories/digits/DigitMemorizationWindow.h"
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"
@@ -5,8 +6,8 @@
 #include "platform/NumberText.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SoundPlayer.h"
-#include "stagekit/KitWindows.h"
 #include "screenbuilder/ScreenBuilder.h"
+#include "stagekit/KitWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,6 +38,7 @@ bool Main(Windows& windows)
 {
     initSharedState(userDecimalSeparator());
     registerKitStageWindows();
+    registerDigitStageWindows();
     windows.backdrop = std::make_unique<FrmZFon>();
     windows.backdrop->Form_Load();
     windows.main = std::make_unique<FrmMain>(windows.backdrop.get());

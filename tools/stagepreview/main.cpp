@@ -4,6 +4,7 @@
 // (frmNumberMrth_Mem, frmCalendarDates_Main, ...) at once, with the
 // settings beside the program. --early confirms FINISH straight away, to
 // show a memorization window's notice.
+#include "categories/digits/DigitMemorizationWindow.h"
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     registerProgramFonts();
     initSharedState(userDecimalSeparator());
     registerKitStageWindows();
+    registerDigitStageWindows();
     FrmZFon backdrop;
     backdrop.Form_Load();
     FrmMain main(&backdrop);

@@ -1,0 +1,147 @@
+#include "categories/digits/DigitGroups.h"
+
+namespace talvendo {
+
+namespace {
+
+constexpr int perPage = DigitCategoryParams::rowsPerPage;
+
+int pageOfLine(int line)
+{
+    return (line - 1) / perPage;
+}
+
+} // namespace
+
+GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings)
+{
+    GroupLayout layout;
+    const bool endInRow = groupsEndInRow(params, settings);
+    const int FR = endInRow ? 1 : 0;
+    layout.fixedRows = FR;
+    const int D = params.digitsPerRow;
+    const int N = params.rowCount;
+    const int W = settings.blockWidth;
+    const int H = settings.blockHeight;
+    const auto part = [FR](int top, int bottom, int first, int last) {
+        return GroupPart{gridRowOfLine(top, FR), gridRowOfLine(bottom, FR), first + 2, last + 2};
+    };
+
+    if (W * H <= 1) {
+        layout.oneDigitGroups = true;
+        const int rows = params.gridRowsWithoutHeader() + FR;
+        layout.groups.reserve(static_cast<std::size_t>(N * D));
+        for (int r = FR; r < rows; ++r) {
+            if (isPageRow(r, FR))
+                continue;
+            for (int c = 3; c <= params.lastDigitCol(); ++c)
+                layout.groups.push_back({{r, r, c, c}, std::nullopt});
+        }
+        return layout;
+    }
+
+    // Page ends apply only where groups end in every line: a group that runs
+    // on past a line end runs on past a page end too.
+    const bool pageCut = settings.pageEnds && endInRow;
+    int a = 1, b = H;
+    int s = 1, e = W;
+    const auto nextBand = [&] {
+        s = 1;
+        e = W;
+        a = b + 1;
+        b = a + H - 1;
+        if (pageCut && pageOfLine(a) != pageOfLine(b))
+            b = (pageOfLine(a) + 1) * perPage;
+    };
+    while (a <= N) {
+        DigitGroup group;
+        if (e <= D) {
+            if (b > N)
+                b = N;
+            group.main = part(a, b, s, e);
+            s = e + 1;
+            if (s > D)
+                nextBand();
+            else
+                e = s + W - 1;
+        } else if (settings.rowEnds) {
+            group.main = part(a, b, s, D);
+            nextBand();
+        } else {
+            group.main = part(a, b, s, D);
+            e -= D;
+            s = 1;
+            a = b + 1;
+            b = a + H - 1;
+            if (b > N)
+                b = N;
+            if (a <= N) {
+                group.alt = part(a, b, 1, e);
+                s = e + 1;
+                e = s + W - 1;
+            }
+        }
+        layout.groups.push_back(group);
+    }
+
+    // Band numbers beside bands taller than one line, under a header row.
+    if (endInRow && H > 1) {
+        int band = 1;
+        int page = 1;
+        int previousTop = 0;
+        for (const DigitGroup& g : layout.groups) {
+            const int top = g.main.rowStart;
+            if (top == previousTop)
+                continue;
+            if (!settings.sequentialNumbers) {
+                const int p = (top - 1 - FR) / (perPage + 1) + 1;
+                if (p != page) {
+                    page = p;
+                    band = 1;
+                }
+            }
+            layout.bands.push_back({top, g.lastRow(), band});
+            ++band;
+            previousTop = top;
+        }
+    }
+    return layout;
+}
+
+std::vector<RunPaint> groupRuns(const DigitGroup& group, const std::vector<int>& runWidths)
+{
+    std::vector<RunPaint> runs;
+    const int count = static_cast<int>(runWidths.size());
+    int c = group.main.colStart;
+    int lastRun = 0;
+    int drawn = 0;
+    for (int i = 0; i < count && c <= group.main.colEnd; ++i) {
+        const int e = std::min(c + runWidths[static_cast<std::size_t>(i)] - 1, group.main.colEnd);
+        runs.push_back({{group.main.rowStart, group.main.rowEnd, c, e}, i});
+        lastRun = i;
+        drawn = e - c + 1;
+        c = e + 1;
+    }
+    if (!group.alt || runs.empty())
+        return runs;
+    const GroupPart& alt = *group.alt;
+    // A run that ended inside the main part is done; a cut one goes on.
+    int i = lastRun;
+    if (drawn == runWidths[static_cast<std::size_t>(lastRun)]) {
+        ++i;
+        drawn = 0;
+    }
+    c = alt.colStart;
+    for (; i < count && c <= alt.colEnd; ++i) {
+        const int left = runWidths[static_cast<std::size_t>(i)] - drawn;
+        int e = std::min(c + runWidths[static_cast<std::size_t>(i)] - 1, alt.colEnd);
+        if (e - c + 1 > left)
+            e = c + left - 1;
+        drawn = 0;
+        runs.push_back({{alt.rowStart, alt.rowEnd, c, e}, i});
+        c = e + 1;
+    }
+    return runs;
+}
+
+} // namespace talvendo

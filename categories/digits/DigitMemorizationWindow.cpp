@@ -1,0 +1,175 @@
+#include "categories/digits/DigitMemorizationWindow.h"
+
+#include "core/AppState.h"
+#include "platform/Rounding.h"
+#include "platform/gui/FlexGrid.h"
+#include "platform/gui/VbKeys.h"
+#include "screenbuilder/StageWindows.h"
+#include "stagekit/StageButton.h"
+
+#include <QKeyEvent>
+
+namespace talvendo {
+
+DigitMemorizationWindow::DigitMemorizationWindow(const StageWindowFacts& facts, QWidget* parent)
+    : StageWindow(facts, parent)
+    , params(digitParams(facts.category))
+{
+    AppState& s = app();
+    if (s.competitionDoc)
+        GenerateDigits(params, *s.competitionDoc);
+    settings = readDigitSettings(params, categorySettings(params.category));
+    timeLimit = settings.timeLimit;
+
+    gSoru = new FlexGrid(this);
+    gSoru->setObjectName(QStringLiteral("gSoru"));
+    styleMemorizationGrid(*gSoru);
+    BuildPageGrid(*gSoru, params, settings, s.competitionDoc.get(), sheet);
+    gSoru->lower();
+    // The keys reach the grid, which passes them to the window first.
+    setFocusProxy(gSoru);
+    connect(gSoru, &FlexGrid::KeyDown, this, &DigitMemorizationWindow::Form_KeyDown);
+    connect(gSoru, &FlexGrid::MouseDown, this, &DigitMemorizationWindow::gSoru_MouseDown);
+    connect(gSoru, &FlexGrid::AfterRowColChange, this, &DigitMemorizationWindow::gSoru_AfterRowColChange);
+    connect(gSoru, &FlexGrid::AfterScroll, this, &DigitMemorizationWindow::gSoru_AfterScroll);
+}
+
+GroupHighlighter DigitMemorizationWindow::highlighter() const
+{
+    return {*gSoru, sheet, settings.blockHeight, settings.runWidths, HighlightVariant::Memorization};
+}
+
+void DigitMemorizationWindow::HighlightGroup()
+{
+    highlighter().HighlightGroup(currentGroup);
+}
+
+void DigitMemorizationWindow::UnhighlightGroup()
+{
+    highlighter().UnhighlightGroup(currentGroup);
+}
+
+QList<QWidget*> DigitMemorizationWindow::framedControls() const
+{
+    return {gSoru};
+}
+
+QList<QWidget*> DigitMemorizationWindow::memorizationMaterial() const
+{
+    return {gSoru};
+}
+
+void DigitMemorizationWindow::openingStep()
+{
+    currentGroup = 1;
+    furthestGroup = 1;
+    HighlightGroup();
+}
+
+void DigitMemorizationWindow::moveTo(int group)
+{
+    UnhighlightGroup();
+    currentGroup = group;
+    HighlightGroup();
+}
+
+void DigitMemorizationWindow::Form_KeyDown(int& keyCode, int)
+{
+    if (firstActivation)
+        return;
+    if (keyCode == VbKey::Left) {
+        if (currentGroup > 1)
+            moveTo(currentGroup - 1);
+    } else if (keyCode == VbKey::Right || keyCode == VbKey::Return) {
+        if (sheet.layout.group(currentGroup + 1)) {
+            moveTo(currentGroup + 1);
+            furthestGroup = std::max(furthestGroup, currentGroup);
+        }
+        keyCode = 0;
+    }
+}
+
+void DigitMemorizationWindow::keyPressEvent(QKeyEvent* event)
+{
+    int keyCode = vbKeyCode(*event);
+    Form_KeyDown(keyCode, vbShift(event->modifiers()));
+    event->accept();
+}
+
+void DigitMemorizationWindow::gSoru_MouseDown(int, int, double, double)
+{
+    if (firstActivation)
+        return;
+    // The group of the cell under the pointer; presses beside the cells
+    // (scroll bars, the ground below the rows) find none.
+    const int row = gSoru->MouseRow();
+    const int col = gSoru->MouseCol();
+    if (row < 0 || col < 0)
+        return;
+    const QVariant data = gSoru->Cell(CellProperty::Data, row, col);
+    if (!data.isValid())
+        return;
+    const int n = data.toInt();
+    if (n >= 1 && n <= furthestGroup)
+        moveTo(n);
+}
+
+void DigitMemorizationWindow::gSoru_AfterRowColChange(int, int, int, int)
+{
+    // The (invisible) current cell stays on the digits.
+    if (gSoru->Row() < 1)
+        gSoru->setRow(1);
+    if (gSoru->Col() < 3)
+        gSoru->setCol(3);
+}
+
+void DigitMemorizationWindow::gSoru_AfterScroll(int oldTopRow, int, int newTopRow, int)
+{
+    // A page of lines is 26 grid rows with its page row: a scroll by 25
+    // goes one row further so the view stays on the pages.
+    if (newTopRow - oldTopRow == 25)
+        gSoru->setTopRow(gSoru->TopRow() + 1);
+    else if (newTopRow - oldTopRow == -25 && newTopRow > 0)
+        gSoru->setTopRow(gSoru->TopRow() - 1);
+}
+
+void DigitMemorizationWindow::layoutControls(int W, int H)
+{
+    const int FR = gSoru->FixedRows();
+    const int D = params.digitsPerRow;
+    const int c1 = FR > 0 && settings.blockHeight > 1 ? 600 : 0;
+    // One page of 26 rows, with the header row, fills the grid exactly.
+    const int budget = H - 116;
+    int rowHeight = static_cast<int>(roundToWhole(static_cast<double>(budget) / (FR + 26) * 15));
+    if (static_cast<float>(budget) < static_cast<float>((FR + 26) * rowHeight) / 15.0f)
+        rowHeight -= 15;
+    gSoru->setRowHeight(-1, rowHeight);
+    const double gridHeight = (FR + 26) * rowHeight / 15.0;
+    int colWidth = static_cast<int>(roundToWhole((W - 50 - 50 - 50 - 17) * 15.0 / D));
+    if (static_cast<float>(W - 50) < static_cast<float>(D * colWidth + 750 + c1 + 750 + 255) / 15.0f)
+        colWidth -= 15;
+    gSoru->setColWidth(-1, colWidth);
+    const double gridWidth = (D * colWidth + 750 + c1 + 750 + 255) / 15.0;
+    gSoru->setColWidth(0, 750);
+    gSoru->setColWidth(1, c1);
+    gSoru->setColWidth(2, 750);
+    gSoru->setColHidden(1, c1 == 0);
+    const double left = (W - gridWidth) / 2;
+    const double top = (H - (gridHeight + 116)) / 2 + 90;
+    gSoru->setGeometry(static_cast<int>(roundToWhole(left)), static_cast<int>(roundToWhole(top)),
+                       static_cast<int>(roundToWhole(gridWidth)), static_cast<int>(roundToWhole(gridHeight)));
+    const QRect grid = gSoru->geometry();
+    btnFinish->setGeometry(grid.x() + grid.width() - 140, grid.y() - 60, 140, 50);
+    btnBack->setGeometry(170, btnFinish->y(), 140, 50);
+}
+
+void registerDigitStageWindows()
+{
+    for (const char* name : {"frmNumberMrth_Mem", "frmBinary_Mem"}) {
+        const StageWindowFacts* facts = stageWindowFacts(QLatin1String(name));
+        registerStageWindow(facts->category, facts->stage, QLatin1String(name),
+                            [facts](QWidget* parent) { return new DigitMemorizationWindow(*facts, parent); });
+    }
+}
+
+} // namespace talvendo

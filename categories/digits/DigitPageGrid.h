@@ -1,0 +1,75 @@
+#pragma once
+
+#include "categories/digits/DigitGroups.h"
+
+#include <QColor>
+#include <pugixml.hpp>
+
+namespace talvendo {
+
+class CompetitionDocument;
+class FlexGrid;
+
+// What a digit window keeps of its sheet: `groupDoc` with its root
+// `Gruplar` (one `Grup_n` per group, an `AltGrup` for a continuation),
+// and beside it the same groups as a vector, so that a look-up never
+// walks thousands of siblings.
+struct DigitSheet {
+    pugi::xml_document groupDoc;
+    pugi::xml_node root;
+    GroupLayout layout;
+    bool groupsEndInRow = false;
+    int fixedRows() const { return layout.fixedRows; }
+};
+
+// Colours of the digit sheets.
+namespace digitColours {
+inline const QColor gridBack{230, 244, 233};
+inline const QColor gridText{138, 160, 143};
+inline const QColor labelText{75, 94, 79};
+inline const QColor bandText{1, 1, 1};
+inline const QColor pageRow{215, 229, 248};
+inline const QColor lineLabel{131, 171, 227};
+inline const QColor groupFrame{173, 198, 179};
+inline const QColor highlightedText{64, 0, 0};
+inline const QColor tint{172, 234, 193};
+inline const QColor leftGroup{255, 255, 255};
+} // namespace digitColours
+
+// The look the memorization grid is designed with.
+void styleMemorizationGrid(FlexGrid& grid);
+
+// The colour column 1 shows where no band is highlighted.
+QColor gridColourA(const FlexGrid& grid);
+
+// Builds the paged sheet on `grid`: header row of group numbers when the
+// groups end in every line, a page row with its caption before every 25
+// lines, page number, band number and line label columns, the digits from
+// `digits` (none for a recall grid), then the groups (`groupDoc`, the group
+// number in every cell's data, the frames and band numbers); the first
+// digit ends up the current cell.
+void BuildPageGrid(FlexGrid& grid, const DigitCategoryParams& params, const DigitSettings& settings,
+                   const CompetitionDocument* digits, DigitSheet& sheet);
+
+// The group part of the build: `groupDoc`, cell data, frames, band numbers.
+void BuildGroupDocument(FlexGrid& grid, const DigitCategoryParams& params, const DigitSettings& settings,
+                        DigitSheet& sheet);
+
+// How a window shows its current group.
+enum class HighlightVariant {
+    Memorization, // runs and text colour; the cursor goes to the group's last digit
+    Recall,       // runs and text colour; the cursor stays where the competitor types
+};
+
+struct GroupHighlighter {
+    FlexGrid& grid;
+    const DigitSheet& sheet;
+    int blockHeight;
+    std::vector<int> runWidths;
+    HighlightVariant variant;
+
+    void HighlightGroup(int currentGroup) const;
+    void UnhighlightGroup(int currentGroup) const;
+};
+
+} // namespace talvendo
