@@ -666,6 +666,10 @@ void StageWindow::FinishEarly()
     float kept = roundHalfEven(usedTime, 2);
     if (kept > static_cast<float>(timeLimit))
         kept = static_cast<float>(timeLimit);
+    // The clock runs half a second behind, so a finish confirmed at once
+    // would record a time below zero.
+    if (kept < 0.0f)
+        kept = 0.0f;
     recordTime("mem_time", singleText(kept, app().decimalSeparator));
     endedEarly = true;
     const QList<QWidget*> material = memorizationMaterial();

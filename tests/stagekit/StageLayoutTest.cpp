@@ -1,4 +1,4 @@
-#include "stagekit/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"

@@ -81,6 +81,15 @@ protected:
             inside(box);
         });
     }
+    // A stage button clicked as the competitor does: the pointer comes over
+    // it, then presses and releases.
+    static void clickButton(QWidget* button)
+    {
+        const QPoint at(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    }
     static void press(QMessageBox* box, QMessageBox::StandardButton which) { box->button(which)->click(); }
 
     // Closes every stage window still open, as the program's end does.
