@@ -1,4 +1,4 @@
-#include "categories/digits/DigitMemorizationWindow.h"
+#include "categories/digits/DigitWindows.h"
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"

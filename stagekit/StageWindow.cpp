@@ -213,7 +213,7 @@ void StageWindow::LayoutForm()
     paintChrome(W, H);
     if (picTime)
         picTime->setGeometry(clockPanelLeft(W) + 69, 0, facts_.clockWidth, 81);
-    if (gAciklama) {
+    if (gAciklama && facts_.role == StageRole::Memorization) {
         const int top = static_cast<int>(roundToWhole((H - noticeHeight - 160) / 2.0)) + 30;
         gAciklama->setGeometry((W - 700) / 2, top, 700, noticeHeight);
         if (btnCevabaGec)

@@ -13,18 +13,24 @@ int pageOfLine(int line)
 
 } // namespace
 
-GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings)
+SheetGeometry answerSheetGeometry(const DigitCategoryParams& params, const DigitSettings& settings)
+{
+    return {groupsEndInRow(params, settings) ? 1 : 0, 3};
+}
+
+GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings, SheetGeometry geometry)
 {
     GroupLayout layout;
     const bool endInRow = groupsEndInRow(params, settings);
-    const int FR = endInRow ? 1 : 0;
+    const int FR = geometry.fixedRows;
     layout.fixedRows = FR;
     const int D = params.digitsPerRow;
     const int N = params.rowCount;
     const int W = settings.blockWidth;
     const int H = settings.blockHeight;
-    const auto part = [FR](int top, int bottom, int first, int last) {
-        return GroupPart{gridRowOfLine(top, FR), gridRowOfLine(bottom, FR), first + 2, last + 2};
+    const int offset = geometry.firstDigitCol - 1;
+    const auto part = [FR, offset](int top, int bottom, int first, int last) {
+        return GroupPart{gridRowOfLine(top, FR), gridRowOfLine(bottom, FR), first + offset, last + offset};
     };
 
     if (W * H <= 1) {
@@ -34,7 +40,7 @@ GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings&
         for (int r = FR; r < rows; ++r) {
             if (isPageRow(r, FR))
                 continue;
-            for (int c = 3; c <= params.lastDigitCol(); ++c)
+            for (int c = geometry.firstDigitCol; c < geometry.firstDigitCol + D; ++c)
                 layout.groups.push_back({{r, r, c, c}, std::nullopt});
         }
         return layout;

@@ -55,11 +55,26 @@ inline bool isPageRow(int row, int fixedRows)
     return row >= fixedRows && row % (DigitCategoryParams::rowsPerPage + 1) == fixedRows;
 }
 
+// Where a sheet puts its lines and digits: the memorization and recall
+// sheets have a header row only when the groups end in every line and their
+// first digit in column 3; the results sheet always keeps its (maybe
+// hidden) header row and starts its digits in column 2.
+struct SheetGeometry {
+    int fixedRows;
+    int firstDigitCol;
+};
+SheetGeometry answerSheetGeometry(const DigitCategoryParams& params, const DigitSettings& settings);
+inline constexpr SheetGeometry resultsSheetGeometry{1, 2};
+
 // Lays the groups over the lines band by band, left to right, from the
 // settings: groups cut at the line end or running on into the next band,
 // bands cut at the page end when the groups end in every line and the page
 // end is asked for, the last band cut at the last line.
-GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings);
+GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings, SheetGeometry geometry);
+inline GroupLayout layOutGroups(const DigitCategoryParams& params, const DigitSettings& settings)
+{
+    return layOutGroups(params, settings, answerSheetGeometry(params, settings));
+}
 
 // One coloured run of a highlighted group: a rectangle and the index of its
 // colour in rowColors.

@@ -4,7 +4,6 @@
 #include "platform/Rounding.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/VbKeys.h"
-#include "screenbuilder/StageWindows.h"
 #include "stagekit/StageButton.h"
 
 #include <QKeyEvent>
@@ -161,15 +160,6 @@ void DigitMemorizationWindow::layoutControls(int W, int H)
     const QRect grid = gSoru->geometry();
     btnFinish->setGeometry(grid.x() + grid.width() - 140, grid.y() - 60, 140, 50);
     btnBack->setGeometry(170, btnFinish->y(), 140, 50);
-}
-
-void registerDigitStageWindows()
-{
-    for (const char* name : {"frmNumberMrth_Mem", "frmBinary_Mem"}) {
-        const StageWindowFacts* facts = stageWindowFacts(QLatin1String(name));
-        registerStageWindow(facts->category, facts->stage, QLatin1String(name),
-                            [facts](QWidget* parent) { return new DigitMemorizationWindow(*facts, parent); });
-    }
 }
 
 } // namespace talvendo

@@ -43,7 +43,4 @@ private:
     GroupHighlighter highlighter() const;
 };
 
-// Registers the memorization windows of both digit categories.
-void registerDigitStageWindows();
-
 } // namespace talvendo

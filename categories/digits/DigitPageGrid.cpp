@@ -61,6 +61,16 @@ void styleMemorizationGrid(FlexGrid& g)
     g.setScrollTrack(true);
 }
 
+SheetStyle answerSheetStyle(const DigitCategoryParams& params, const DigitSettings& settings)
+{
+    return {answerSheetGeometry(params, settings), 1, 2, digitColours::groupFrame, 1};
+}
+
+SheetStyle resultsSheetStyle()
+{
+    return {resultsSheetGeometry, 0, 1, QColor(0, 0, 0), 2};
+}
+
 QColor gridColourA(const FlexGrid& grid)
 {
     return grid.BackColorAlternate();
@@ -127,7 +137,7 @@ void BuildPageGrid(FlexGrid& g, const DigitCategoryParams& params, const DigitSe
                                 QString::fromUtf8(digits->cell(params.category, x, j).attribute("soru").value()));
     }
 
-    BuildGroupDocument(g, params, settings, sheet);
+    BuildGroupDocument(g, params, settings, answerSheetStyle(params, settings), sheet);
 
     g.setMergeCol(0, true);
     g.setMergeCol(1, true);
@@ -137,12 +147,14 @@ void BuildPageGrid(FlexGrid& g, const DigitCategoryParams& params, const DigitSe
 }
 
 void BuildGroupDocument(FlexGrid& g, const DigitCategoryParams& params, const DigitSettings& settings,
-                        DigitSheet& sheet)
+                        const SheetStyle& style, DigitSheet& sheet)
 {
+    sheet.style = style;
+    sheet.groupsEndInRow = groupsEndInRow(params, settings);
     sheet.groupDoc.reset();
     xml::appendProcessingInstruction(sheet.groupDoc);
     sheet.root = sheet.groupDoc.append_child("Gruplar");
-    sheet.layout = layOutGroups(params, settings);
+    sheet.layout = layOutGroups(params, settings, style.geometry);
 
     int number = 1;
     for (const DigitGroup& group : sheet.layout.groups) {
@@ -166,12 +178,12 @@ void BuildGroupDocument(FlexGrid& g, const DigitCategoryParams& params, const Di
             if (!part)
                 continue;
             g.Select(part->rowStart, part->colStart, part->rowEnd, part->colEnd);
-            g.CellBorder(digitColours::groupFrame, -1, -1, 1, 1, 0, 0);
+            g.CellBorder(style.frameColour, -1, -1, style.frameWidth, style.frameWidth, 0, 0);
         }
     }
     for (const BandLabel& band : sheet.layout.bands)
         for (int r = band.rowStart; r <= band.rowEnd; ++r)
-            g.setTextMatrix(r, 1, QString::number(band.label));
+            g.setTextMatrix(r, style.bandCol, QString::number(band.label));
 }
 
 // ----------------------------------------------------------- highlighting
@@ -195,15 +207,19 @@ void GroupHighlighter::HighlightGroup(int currentGroup) const
     const DigitGroup* group = sheet.layout.group(currentGroup);
     if (!group)
         return;
-    const std::array<Colour, 10>& colours = app().rowColors;
-    for (const RunPaint& run : groupRuns(*group, runWidths)) {
-        const Colour c = colours[static_cast<std::size_t>(run.colour) % colours.size()];
-        paintPart(grid, CellProperty::BackColor, run.area, QColor(c.red, c.green, c.blue));
+    const bool paintsDigits = variant != HighlightVariant::Results;
+    if (paintsDigits) {
+        const std::array<Colour, 10>& colours = app().rowColors;
+        for (const RunPaint& run : groupRuns(*group, runWidths)) {
+            const Colour c = colours[static_cast<std::size_t>(run.colour) % colours.size()];
+            paintPart(grid, CellProperty::BackColor, run.area, QColor(c.red, c.green, c.blue));
+        }
     }
     for (const GroupPart* part : {&group->main, group->alt ? &*group->alt : nullptr}) {
         if (!part)
             continue;
-        paintPart(grid, CellProperty::ForeColor, *part, digitColours::highlightedText);
+        if (paintsDigits)
+            paintPart(grid, CellProperty::ForeColor, *part, digitColours::highlightedText);
         if (variant == HighlightVariant::Memorization)
             grid.Select(part->rowEnd, part->colEnd);
         grid.ShowCell(part->rowStart - 1, part->colStart);
@@ -212,13 +228,15 @@ void GroupHighlighter::HighlightGroup(int currentGroup) const
     const int firstRow = group->main.rowStart;
     const int lastRow = group->lastRow();
     const int FR = sheet.fixedRows();
+    const SheetStyle& style = sheet.style;
     if (sheet.groupsEndInRow) {
         grid.setCell(CellProperty::BackColor, 0, group->main.colStart, 0, group->main.colEnd, digitColours::tint);
-        grid.setCell(CellProperty::BackColor, firstRow, 2, lastRow, 2, digitColours::tint);
+        grid.setCell(CellProperty::BackColor, firstRow, style.lineLabelCol, lastRow, style.lineLabelCol,
+                     digitColours::tint);
         if (blockHeight > 1)
-            grid.setCell(CellProperty::BackColor, firstRow, 1, lastRow, 1, digitColours::tint);
+            grid.setCell(CellProperty::BackColor, firstRow, style.bandCol, lastRow, style.bandCol, digitColours::tint);
     }
-    grid.setCell(CellProperty::BackColor, captionRowOf(lastRow, FR), 2, digitColours::pageRow);
+    grid.setCell(CellProperty::BackColor, captionRowOf(lastRow, FR), style.lineLabelCol, pageRowColour);
 }
 
 void GroupHighlighter::UnhighlightGroup(int currentGroup) const
@@ -226,22 +244,28 @@ void GroupHighlighter::UnhighlightGroup(int currentGroup) const
     const DigitGroup* group = sheet.layout.group(currentGroup);
     if (!group)
         return;
-    for (const GroupPart* part : {&group->main, group->alt ? &*group->alt : nullptr}) {
-        if (!part)
-            continue;
-        paintPart(grid, CellProperty::BackColor, *part, digitColours::leftGroup);
-        paintPart(grid, CellProperty::ForeColor, *part, QVariant());
+    const bool results = variant == HighlightVariant::Results;
+    if (!results) {
+        for (const GroupPart* part : {&group->main, group->alt ? &*group->alt : nullptr}) {
+            if (!part)
+                continue;
+            paintPart(grid, CellProperty::BackColor, *part, digitColours::leftGroup);
+            paintPart(grid, CellProperty::ForeColor, *part, QVariant());
+        }
     }
     const int firstRow = group->main.rowStart;
     const int lastRow = group->lastRow();
     const int FR = sheet.fixedRows();
+    const SheetStyle& style = sheet.style;
     if (sheet.groupsEndInRow) {
-        grid.setCell(CellProperty::BackColor, 0, 3, 0, grid.Cols() - 1, QVariant());
-        grid.setCell(CellProperty::BackColor, firstRow, 2, lastRow, 2, digitColours::lineLabel);
+        grid.setCell(CellProperty::BackColor, 0, style.geometry.firstDigitCol, 0, grid.Cols() - 1, QVariant());
+        grid.setCell(CellProperty::BackColor, firstRow, style.lineLabelCol, lastRow, style.lineLabelCol,
+                     lineLabelColour);
         if (blockHeight > 1)
-            grid.setCell(CellProperty::BackColor, FR, 1, grid.Rows() - 1, 1, gridColourA(grid));
+            grid.setCell(CellProperty::BackColor, FR, style.bandCol, grid.Rows() - 1, style.bandCol,
+                         results ? QVariant() : QVariant(gridColourA(grid)));
     }
-    grid.setCell(CellProperty::BackColor, captionRowOf(lastRow, FR), 2, digitColours::pageRow);
+    grid.setCell(CellProperty::BackColor, captionRowOf(lastRow, FR), style.lineLabelCol, pageRowColour);
 }
 
 } // namespace talvendo

@@ -14,10 +14,26 @@ class FlexGrid;
 // `Gruplar` (one `Grup_n` per group, an `AltGrup` for a continuation),
 // and beside it the same groups as a vector, so that a look-up never
 // walks thousands of siblings.
+//
+// The sheets differ in where their columns stand and how their groups are
+// framed: the memorization and recall sheets have the band numbers in
+// column 1, the line labels in column 2 and thin green frames; the results
+// sheet has them in columns 0 and 1 and black frames of 2 pixels.
+struct SheetStyle {
+    SheetGeometry geometry;
+    int bandCol;
+    int lineLabelCol;
+    QColor frameColour;
+    int frameWidth;
+};
+SheetStyle answerSheetStyle(const DigitCategoryParams& params, const DigitSettings& settings);
+SheetStyle resultsSheetStyle();
+
 struct DigitSheet {
     pugi::xml_document groupDoc;
     pugi::xml_node root;
     GroupLayout layout;
+    SheetStyle style{{0, 3}, 1, 2, {}, 1};
     bool groupsEndInRow = false;
     int fixedRows() const { return layout.fixedRows; }
 };
@@ -51,14 +67,16 @@ QColor gridColourA(const FlexGrid& grid);
 void BuildPageGrid(FlexGrid& grid, const DigitCategoryParams& params, const DigitSettings& settings,
                    const CompetitionDocument* digits, DigitSheet& sheet);
 
-// The group part of the build: `groupDoc`, cell data, frames, band numbers.
+// The group part of the build: `groupDoc`, cell data, frames, band numbers,
+// in the columns of the sheet's style.
 void BuildGroupDocument(FlexGrid& grid, const DigitCategoryParams& params, const DigitSettings& settings,
-                        DigitSheet& sheet);
+                        const SheetStyle& style, DigitSheet& sheet);
 
 // How a window shows its current group.
 enum class HighlightVariant {
     Memorization, // runs and text colour; the cursor goes to the group's last digit
     Recall,       // runs and text colour; the cursor stays where the competitor types
+    Results,      // the cells keep their scoring colours: only labels are tinted
 };
 
 struct GroupHighlighter {
@@ -67,6 +85,9 @@ struct GroupHighlighter {
     int blockHeight;
     std::vector<int> runWidths;
     HighlightVariant variant;
+    // The results sheet's own colours of its page rows and line labels.
+    QColor pageRowColour = digitColours::pageRow;
+    QColor lineLabelColour = digitColours::lineLabel;
 
     void HighlightGroup(int currentGroup) const;
     void UnhighlightGroup(int currentGroup) const;

@@ -1,6 +1,7 @@
 #include "support/StageFixture.h"
 
 #include "categories/digits/DigitMemorizationWindow.h"
+#include "categories/digits/DigitWindows.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/VbKeys.h"

@@ -4,7 +4,7 @@
 // (frmNumberMrth_Mem, frmCalendarDates_Main, ...) at once, with the
 // settings beside the program. --early confirms FINISH straight away, to
 // show a memorization window's notice.
-#include "categories/digits/DigitMemorizationWindow.h"
+#include "categories/digits/DigitWindows.h"
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"

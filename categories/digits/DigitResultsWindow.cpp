@@ -1,0 +1,1 @@
+#include "categories/digits/DigitResultsWindow.h"

@@ -1,0 +1,26 @@
+#include "categories/digits/DigitWindows.h"
+
+#include "categories/digits/DigitMemorizationWindow.h"
+#include "screenbuilder/StageWindows.h"
+
+namespace talvendo {
+
+namespace {
+
+template <typename Window>
+void registerWindow(const char* name)
+{
+    const StageWindowFacts* facts = stageWindowFacts(QLatin1String(name));
+    registerStageWindow(facts->category, facts->stage, QLatin1String(name),
+                        [facts](QWidget* parent) { return new Window(*facts, parent); });
+}
+
+} // namespace
+
+void registerDigitStageWindows()
+{
+    registerWindow<DigitMemorizationWindow>("frmNumberMrth_Mem");
+    registerWindow<DigitMemorizationWindow>("frmBinary_Mem");
+}
+
+} // namespace talvendo
