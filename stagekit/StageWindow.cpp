@@ -713,6 +713,7 @@ void StageWindow::EndRecall()
     if (!namesFaces && kept < 1.0f)
         kept = 1.0f;
     recordTime("rec_time", singleText(kept, app().decimalSeparator));
+    recordAnswers();
     handOver(Stage::Results);
 }
 

@@ -120,6 +120,9 @@ protected:
     virtual void EndMemorization();
     virtual void GoToRecall();
     virtual void EndRecall();
+    // Recall: writes what the competitor answered, once the recall time is
+    // recorded and before the results take over.
+    virtual void recordAnswers() {}
     virtual void FinishCompetition();
     // The paced steps; the kit moves itemIndex on after each.
     virtual void ShowNextItem() {}

@@ -150,4 +150,26 @@ std::vector<RunPaint> groupRuns(const DigitGroup& group, const std::vector<int>&
     return runs;
 }
 
+std::vector<std::pair<int, int>> readingOrder(const DigitGroup& group, int fixedRows)
+{
+    const auto linesOf = [fixedRows](const GroupPart& part) {
+        std::vector<int> rows;
+        for (int r = part.rowStart; r <= part.rowEnd; ++r)
+            if (!isPageRow(r, fixedRows))
+                rows.push_back(r);
+        return rows;
+    };
+    const std::vector<int> mainLines = linesOf(group.main);
+    const std::vector<int> altLines = group.alt ? linesOf(*group.alt) : std::vector<int>{};
+    std::vector<std::pair<int, int>> cells;
+    for (std::size_t k = 0; k < mainLines.size(); ++k) {
+        for (int c = group.main.colStart; c <= group.main.colEnd; ++c)
+            cells.emplace_back(mainLines[k], c);
+        if (k < altLines.size())
+            for (int c = group.alt->colStart; c <= group.alt->colEnd; ++c)
+                cells.emplace_back(altLines[k], c);
+    }
+    return cells;
+}
+
 } // namespace talvendo

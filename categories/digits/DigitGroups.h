@@ -89,4 +89,10 @@ struct RunPaint {
 // at the start of the continuation.
 std::vector<RunPaint> groupRuns(const DigitGroup& group, const std::vector<int>& runWidths);
 
+// The cells of a group in the order the recall cursor reads them: a line of
+// the main part, the same line of the continuation, the next line of each,
+// and so on; a continuation cut short by the last line leaves the main
+// part's remaining lines to follow. Page rows inside a part are no lines.
+std::vector<std::pair<int, int>> readingOrder(const DigitGroup& group, int fixedRows);
+
 } // namespace talvendo

@@ -1,7 +1,6 @@
 #include "categories/digits/DigitMemorizationWindow.h"
 
 #include "core/AppState.h"
-#include "platform/Rounding.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/VbKeys.h"
 #include "stagekit/StageButton.h"
@@ -134,30 +133,7 @@ void DigitMemorizationWindow::gSoru_AfterScroll(int oldTopRow, int, int newTopRo
 
 void DigitMemorizationWindow::layoutControls(int W, int H)
 {
-    const int FR = gSoru->FixedRows();
-    const int D = params.digitsPerRow;
-    const int c1 = FR > 0 && settings.blockHeight > 1 ? 600 : 0;
-    // One page of 26 rows, with the header row, fills the grid exactly.
-    const int budget = H - 116;
-    int rowHeight = static_cast<int>(roundToWhole(static_cast<double>(budget) / (FR + 26) * 15));
-    if (static_cast<float>(budget) < static_cast<float>((FR + 26) * rowHeight) / 15.0f)
-        rowHeight -= 15;
-    gSoru->setRowHeight(-1, rowHeight);
-    const double gridHeight = (FR + 26) * rowHeight / 15.0;
-    int colWidth = static_cast<int>(roundToWhole((W - 50 - 50 - 50 - 17) * 15.0 / D));
-    if (static_cast<float>(W - 50) < static_cast<float>(D * colWidth + 750 + c1 + 750 + 255) / 15.0f)
-        colWidth -= 15;
-    gSoru->setColWidth(-1, colWidth);
-    const double gridWidth = (D * colWidth + 750 + c1 + 750 + 255) / 15.0;
-    gSoru->setColWidth(0, 750);
-    gSoru->setColWidth(1, c1);
-    gSoru->setColWidth(2, 750);
-    gSoru->setColHidden(1, c1 == 0);
-    const double left = (W - gridWidth) / 2;
-    const double top = (H - (gridHeight + 116)) / 2 + 90;
-    gSoru->setGeometry(static_cast<int>(roundToWhole(left)), static_cast<int>(roundToWhole(top)),
-                       static_cast<int>(roundToWhole(gridWidth)), static_cast<int>(roundToWhole(gridHeight)));
-    const QRect grid = gSoru->geometry();
+    const QRect grid = layOutAnswerGrid(*gSoru, params.digitsPerRow, settings.blockHeight, W, H);
     btnFinish->setGeometry(grid.x() + grid.width() - 140, grid.y() - 60, 140, 50);
     btnBack->setGeometry(170, btnFinish->y(), 140, 50);
 }

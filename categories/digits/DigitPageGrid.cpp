@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/CompetitionDocument.h"
 #include "core/Languages.h"
+#include "platform/Rounding.h"
 #include "platform/Xml.h"
 #include "platform/gui/FlexGrid.h"
 
@@ -184,6 +185,32 @@ void BuildGroupDocument(FlexGrid& g, const DigitCategoryParams& params, const Di
     for (const BandLabel& band : sheet.layout.bands)
         for (int r = band.rowStart; r <= band.rowEnd; ++r)
             g.setTextMatrix(r, style.bandCol, QString::number(band.label));
+}
+
+QRect layOutAnswerGrid(FlexGrid& g, int D, int blockHeight, int W, int H)
+{
+    const int FR = g.FixedRows();
+    const int c1 = FR > 0 && blockHeight > 1 ? 600 : 0;
+    const int budget = H - 116;
+    int rowHeight = static_cast<int>(roundToWhole(static_cast<double>(budget) / (FR + 26) * 15));
+    if (static_cast<float>(budget) < static_cast<float>((FR + 26) * rowHeight) / 15.0f)
+        rowHeight -= 15; // once, whatever the test then says
+    g.setRowHeight(-1, rowHeight);
+    const double gridHeight = (FR + 26) * rowHeight / 15.0;
+    int colWidth = static_cast<int>(roundToWhole((W - 50 - 50 - 50 - 17) * 15.0 / D));
+    if (static_cast<float>(W - 50) < static_cast<float>(D * colWidth + 750 + c1 + 750 + 255) / 15.0f)
+        colWidth -= 15;
+    g.setColWidth(-1, colWidth);
+    const double gridWidth = (D * colWidth + 750 + c1 + 750 + 255) / 15.0;
+    g.setColWidth(0, 750);
+    g.setColWidth(1, c1);
+    g.setColWidth(2, 750);
+    g.setColHidden(1, c1 == 0);
+    const double left = (W - gridWidth) / 2;
+    const double top = (H - (gridHeight + 116)) / 2 + 90;
+    g.setGeometry(static_cast<int>(roundToWhole(left)), static_cast<int>(roundToWhole(top)),
+                  static_cast<int>(roundToWhole(gridWidth)), static_cast<int>(roundToWhole(gridHeight)));
+    return g.geometry();
 }
 
 // ----------------------------------------------------------- highlighting

@@ -3,6 +3,7 @@
 #include "categories/digits/DigitGroups.h"
 
 #include <QColor>
+#include <QRect>
 #include <pugixml.hpp>
 
 namespace talvendo {
@@ -71,6 +72,12 @@ void BuildPageGrid(FlexGrid& grid, const DigitCategoryParams& params, const Digi
 // in the columns of the sheet's style.
 void BuildGroupDocument(FlexGrid& grid, const DigitCategoryParams& params, const DigitSettings& settings,
                         const SheetStyle& style, DigitSheet& sheet);
+
+// Sizes the rows and columns of a memorization or recall grid so that one
+// page of 26 rows (with the header row) fills it exactly and the digit
+// columns share the window's width, then centres it in the window of inner
+// size W x H. Returns the grid's rectangle.
+QRect layOutAnswerGrid(FlexGrid& grid, int digitsPerRow, int blockHeight, int W, int H);
 
 // How a window shows its current group.
 enum class HighlightVariant {

@@ -1,6 +1,7 @@
 #include "categories/digits/DigitWindows.h"
 
 #include "categories/digits/DigitMemorizationWindow.h"
+#include "categories/digits/DigitRecallWindow.h"
 #include "screenbuilder/StageWindows.h"
 
 namespace talvendo {
@@ -21,6 +22,8 @@ void registerDigitStageWindows()
 {
     registerWindow<DigitMemorizationWindow>("frmNumberMrth_Mem");
     registerWindow<DigitMemorizationWindow>("frmBinary_Mem");
+    registerWindow<DigitRecallWindow>("frmNumberMrth_Rec");
+    registerWindow<DigitRecallWindow>("frmBinary_Rec");
 }
 
 } // namespace talvendo
