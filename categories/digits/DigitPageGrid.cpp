@@ -23,16 +23,6 @@ void setPart(pugi::xml_node element, const GroupPart& part)
     element.append_attribute("colEnd").set_value(part.colEnd);
 }
 
-QString pageCaption(int page)
-{
-    const QString text = caption("SettingsCaption14");
-    const LanguageId language = app().languageIndex;
-    if (language == Language::ChineseTraditional || language == Language::ChineseSimplified) {
-        QString withNumber = text;
-        return withNumber.replace(QLatin1Char('X'), QString::number(page));
-    }
-    return text + QLatin1Char(' ') + QString::number(page);
-}
 
 } // namespace
 
@@ -70,6 +60,17 @@ SheetStyle answerSheetStyle(const DigitCategoryParams& params, const DigitSettin
 SheetStyle resultsSheetStyle()
 {
     return {resultsSheetGeometry, 0, 1, QColor(0, 0, 0), 2};
+}
+
+QString pageCaption(int page)
+{
+    const QString text = caption("SettingsCaption14");
+    const LanguageId language = app().languageIndex;
+    if (language == Language::ChineseTraditional || language == Language::ChineseSimplified) {
+        QString withNumber = text;
+        return withNumber.replace(QLatin1Char('X'), QString::number(page));
+    }
+    return text + QLatin1Char(' ') + QString::number(page);
 }
 
 QColor gridColourA(const FlexGrid& grid)

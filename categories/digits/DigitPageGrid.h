@@ -56,6 +56,10 @@ inline const QColor leftGroup{255, 255, 255};
 // The look the memorization grid is designed with.
 void styleMemorizationGrid(FlexGrid& grid);
 
+// The caption of a page row: "Page 3"; in Chinese the caption's "X" stands
+// where the number goes.
+QString pageCaption(int page);
+
 // The colour column 1 shows where no band is highlighted.
 QColor gridColourA(const FlexGrid& grid);
 

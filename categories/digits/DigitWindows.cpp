@@ -2,6 +2,7 @@
 
 #include "categories/digits/DigitMemorizationWindow.h"
 #include "categories/digits/DigitRecallWindow.h"
+#include "categories/digits/DigitResultsWindow.h"
 #include "screenbuilder/StageWindows.h"
 
 namespace talvendo {
@@ -24,6 +25,8 @@ void registerDigitStageWindows()
     registerWindow<DigitMemorizationWindow>("frmBinary_Mem");
     registerWindow<DigitRecallWindow>("frmNumberMrth_Rec");
     registerWindow<DigitRecallWindow>("frmBinary_Rec");
+    registerWindow<DigitResultsWindow>("frmNumberMrth_Fin");
+    registerWindow<DigitResultsWindow>("frmBinary_Fin");
 }
 
 } // namespace talvendo
