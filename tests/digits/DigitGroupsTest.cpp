@@ -1,4 +1,5 @@
 #include "categories/digits/DigitGroups.h"
+#include "digits/DigitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,10 @@ void PrintTo(const RunPaint& r, std::ostream* os)
 } // namespace talvendo
 
 using namespace talvendo;
+using talvendo::testing::digitSettings;
 
 namespace {
 
-DigitSettings settings(int width, int height, int set02 = 1, int set04 = 1, int set05 = 1)
-{
-    DigitSettings s;
-    s.blockWidth = width;
-    s.blockHeight = height;
-    s.rowEnds = set02 == 1;
-    s.pageEnds = set04 == 1;
-    s.sequentialNumbers = set05 == 2;
-    s.runWidths = {width};
-    return s;
-}
 
 const DigitCategoryParams& NM = numbersMarathonParams();
 const DigitCategoryParams& BD = binaryDigitsParams();
@@ -57,27 +48,27 @@ struct LayoutCase {
 TEST(DigitGroups, WorkedLayoutsOfBothCategories)
 {
     const LayoutCase cases[] = {
-        {"NM 1x1", NM, settings(1, 1), 1, 5000,
+        {"NM 1x1", NM, digitSettings(1, 1), 1, 5000,
          {{1, {2, 2, 3, 3}, {}}, {41, {3, 3, 3, 3}, {}}, {1001, {28, 28, 3, 3}, {}}, {5000, {130, 130, 42, 42}, {}}}},
-        {"NM 4x1", NM, settings(4, 1), 1, 1250, {{1, {2, 2, 3, 6}, {}}, {10, {2, 2, 39, 42}, {}}, {11, {3, 3, 3, 6}, {}}}},
-        {"NM 3x1 cut at the line end", NM, settings(3, 1, 1), 1, 1750,
+        {"NM 4x1", NM, digitSettings(4, 1), 1, 1250, {{1, {2, 2, 3, 6}, {}}, {10, {2, 2, 39, 42}, {}}, {11, {3, 3, 3, 6}, {}}}},
+        {"NM 3x1 cut at the line end", NM, digitSettings(3, 1, 1), 1, 1750,
          {{13, {2, 2, 39, 41}, {}}, {14, {2, 2, 42, 42}, {}}, {15, {3, 3, 3, 5}, {}}}},
-        {"NM 3x1 running on", NM, settings(3, 1, 2), 0, 1667,
+        {"NM 3x1 running on", NM, digitSettings(3, 1, 2), 0, 1667,
          {{14, {1, 1, 42, 42}, GroupPart{2, 2, 3, 4}}, {15, {2, 2, 5, 7}, {}}, {1667, {129, 129, 41, 42}, {}}}},
-        {"NM 5x2, bands end at the page", NM, settings(5, 2, 1, 1), 1, 8 * 65,
+        {"NM 5x2, bands end at the page", NM, digitSettings(5, 2, 1, 1), 1, 8 * 65,
          {{96, {24, 25, 38, 42}, {}}, {97, {26, 26, 3, 7}, {}}, {105, {28, 29, 3, 7}, {}}, {520, {130, 130, 38, 42}, {}}}},
-        {"NM 5x2, bands run over the page", NM, settings(5, 2, 1, 2), 1, 8 * 63,
+        {"NM 5x2, bands run over the page", NM, digitSettings(5, 2, 1, 2), 1, 8 * 63,
          {{97, {26, 28, 3, 7}, {}}, {105, {29, 30, 3, 7}, {}}, {504, {130, 130, 38, 42}, {}}}},
         // The width divides the line, so groups end there whatever set02 says,
         // and the page end applies.
-        {"NM 5x2 with set02 2", NM, settings(5, 2, 2, 1), 1, 8 * 65, {{97, {26, 26, 3, 7}, {}}}},
-        {"NM 5x4 page cut", NM, settings(5, 4, 1, 1), 1, 8 * 35,
+        {"NM 5x2 with set02 2", NM, digitSettings(5, 2, 2, 1), 1, 8 * 65, {{97, {26, 26, 3, 7}, {}}}},
+        {"NM 5x4 page cut", NM, digitSettings(5, 4, 1, 1), 1, 8 * 35,
          {{48, {22, 25, 38, 42}, {}}, {49, {26, 26, 3, 7}, {}}, {57, {28, 31, 3, 7}, {}}}},
-        {"BD 4x2 running on", BD, settings(4, 2, 2), 0, 0,
+        {"BD 4x2 running on", BD, digitSettings(4, 2, 2), 0, 0,
          {{8, {1, 2, 31, 32}, GroupPart{3, 4, 3, 4}}, {9, {3, 4, 5, 8}, {}}}},
-        {"BD 4x3 cut at the line end and the page", BD, settings(4, 3, 1, 1), 1, 0,
+        {"BD 4x3 cut at the line end and the page", BD, digitSettings(4, 3, 1, 1), 1, 0,
          {{8, {2, 4, 31, 32}, {}}, {9, {5, 7, 3, 6}, {}}, {65, {26, 26, 3, 6}, {}}, {73, {28, 30, 3, 6}, {}}}},
-        {"BD 4x3 over the page", BD, settings(4, 3, 1, 2), 1, 0, {{65, {26, 29, 3, 6}, {}}}},
+        {"BD 4x3 over the page", BD, digitSettings(4, 3, 1, 2), 1, 0, {{65, {26, 29, 3, 6}, {}}}},
     };
     for (const LayoutCase& c : cases) {
         const GroupLayout layout = layOutGroups(c.params, c.settings);
@@ -102,7 +93,7 @@ TEST(DigitGroups, EveryDigitCellBelongsToExactlyOneGroup)
             for (int h = 1; h <= 4; ++h)
                 for (int set02 : {1, 2})
                     for (int set04 : {1, 2}) {
-                        const GroupLayout layout = layOutGroups(*params, settings(w, h, set02, set04));
+                        const GroupLayout layout = layOutGroups(*params, digitSettings(w, h, set02, set04));
                         const int FR = layout.fixedRows;
                         std::vector<int> owner((params->gridRowsWithoutHeader() + FR) * params->gridCols(), 0);
                         const auto mark = [&](const GroupPart& p) {
@@ -126,19 +117,19 @@ TEST(DigitGroups, EveryDigitCellBelongsToExactlyOneGroup)
 TEST(DigitGroups, BandNumbersPerPageOrRunningOn)
 {
     // 5 x 2 with page ends: thirteen bands a page (the thirteenth one line).
-    GroupLayout perPage = layOutGroups(NM, settings(5, 2, 1, 1, 1));
+    GroupLayout perPage = layOutGroups(NM, digitSettings(5, 2, 1, 1, 1));
     ASSERT_EQ(perPage.bands.size(), 65u);
     EXPECT_EQ(perPage.bands[0], (BandLabel{2, 3, 1}));
     EXPECT_EQ(perPage.bands[12], (BandLabel{26, 26, 13}));
     EXPECT_EQ(perPage.bands[13], (BandLabel{28, 29, 1})) << "numbering starts again on page 2";
-    GroupLayout running = layOutGroups(NM, settings(5, 2, 1, 1, 2));
+    GroupLayout running = layOutGroups(NM, digitSettings(5, 2, 1, 1, 2));
     EXPECT_EQ(running.bands[13], (BandLabel{28, 29, 14}));
     EXPECT_EQ(running.bands.back().label, 65);
     // No band numbers for one-line groups, without the header row, or for
     // one-digit groups.
-    EXPECT_TRUE(layOutGroups(NM, settings(5, 1)).bands.empty());
-    EXPECT_TRUE(layOutGroups(NM, settings(3, 2, 2)).bands.empty());
-    EXPECT_TRUE(layOutGroups(NM, settings(1, 1)).bands.empty());
+    EXPECT_TRUE(layOutGroups(NM, digitSettings(5, 1)).bands.empty());
+    EXPECT_TRUE(layOutGroups(NM, digitSettings(3, 2, 2)).bands.empty());
+    EXPECT_TRUE(layOutGroups(NM, digitSettings(1, 1)).bands.empty());
 }
 
 TEST(DigitGroups, RunsFollowTheSplitAcrossTheLineEnd)

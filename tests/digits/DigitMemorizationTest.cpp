@@ -1,4 +1,4 @@
-#include "support/StageFixture.h"
+#include "digits/DigitFixture.h"
 
 #include "categories/digits/DigitMemorizationWindow.h"
 #include "categories/digits/DigitWindows.h"
@@ -10,28 +10,13 @@
 #include <pugixml.hpp>
 
 using namespace talvendo;
-using talvendo::testing::StageFixture;
+using talvendo::testing::DigitStageTest;
 
 namespace {
 
-class DigitMemorizationTest : public StageFixture {
+class DigitMemorizationTest : public DigitStageTest {
 protected:
-    void SetUp() override
-    {
-        StageFixture::SetUp();
-        registerDigitStageWindows();
-        start();
-    }
-    void set(CategoryId category, const char* attribute, const char* value)
-    {
-        categorySettings(category).attribute(attribute).set_value(value);
-    }
-    DigitMemorizationWindow* open(CategoryId category)
-    {
-        auto* w = qobject_cast<DigitMemorizationWindow*>(openStage(category, Stage::Memorization));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
+    DigitMemorizationWindow* open(CategoryId category) { return DigitStageTest::open<DigitMemorizationWindow>(category, Stage::Memorization); }
     static int key(DigitMemorizationWindow* w, int code)
     {
         int keyCode = code;

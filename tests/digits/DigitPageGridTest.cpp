@@ -1,4 +1,5 @@
 #include "categories/digits/DigitPageGrid.h"
+#include "digits/DigitFixture.h"
 
 #include "core/AppState.h"
 #include "core/CompetitionDocument.h"
@@ -9,21 +10,10 @@
 #include <gtest/gtest.h>
 
 using namespace talvendo;
+using talvendo::testing::digitSettings;
 
 namespace {
 
-DigitSettings settings(int width, int height, int set02 = 1, int set04 = 1, int set05 = 1,
-                       std::vector<int> runs = {})
-{
-    DigitSettings s;
-    s.blockWidth = width;
-    s.blockHeight = height;
-    s.rowEnds = set02 == 1;
-    s.pageEnds = set04 == 1;
-    s.sequentialNumbers = set05 == 2;
-    s.runWidths = runs.empty() ? std::vector<int>{width} : runs;
-    return s;
-}
 
 class DigitPageGridTest : public ::testing::Test {
 protected:
@@ -58,17 +48,17 @@ TEST_F(DigitPageGridTest, RowsColumnsAndLabelsOfBothSheets)
         std::vector<int> pageRows;
         std::vector<std::tuple<int, int, const char*>> texts; // row, column, text
     } cases[] = {
-        {numbersMarathonParams(), settings(3, 1, 1), 131, 1, {1, 27, 53, 79, 105},
+        {numbersMarathonParams(), digitSettings(3, 1, 1), 131, 1, {1, 27, 53, 79, 105},
          {{0, 3, "1"}, {0, 5, "1"}, {0, 6, "2"}, {0, 41, "13"}, {0, 42, "14"}, {2, 0, "1"}, {2, 2, "1"},
           {26, 2, "25"}, {28, 2, "1"}, {28, 0, "2"}, {130, 2, "25"}, {1, 2, "Page 1"}, {105, 42, "Page 5"}}},
-        {numbersMarathonParams(), settings(6, 1, 1, 1, 2), 131, 1, {1, 27},
+        {numbersMarathonParams(), digitSettings(6, 1, 1, 1, 2), 131, 1, {1, 27},
          {{0, 38, "6"}, {0, 39, "7"}, {0, 42, "7"}, {28, 2, "26"}, {130, 2, "125"}}},
-        {numbersMarathonParams(), settings(3, 1, 2), 130, 0, {0, 26, 52, 78, 104},
+        {numbersMarathonParams(), digitSettings(3, 1, 2), 130, 0, {0, 26, 52, 78, 104},
          {{1, 2, "1"}, {25, 2, "25"}, {27, 2, "26"}, {129, 2, "125"}, {0, 2, "Page 1"}}},
-        {numbersMarathonParams(), settings(4, 2, 1), 131, 1, {1, 27},
+        {numbersMarathonParams(), digitSettings(4, 2, 1), 131, 1, {1, 27},
          {{2, 2, "1"}, {28, 2, "26"}, {2, 1, "1"}, {3, 1, "1"}, {4, 1, "2"}, {28, 1, "1"}}},
-        {binaryDigitsParams(), settings(3, 1, 1), 183, 1, {1, 27, 157}, {{0, 32, "10"}, {182, 2, "25"}, {182, 0, "7"}}},
-        {binaryDigitsParams(), settings(4, 2, 2), 182, 0, {0, 156}, {{181, 2, "175"}, {181, 32, ""}}},
+        {binaryDigitsParams(), digitSettings(3, 1, 1), 183, 1, {1, 27, 157}, {{0, 32, "10"}, {182, 2, "25"}, {182, 0, "7"}}},
+        {binaryDigitsParams(), digitSettings(4, 2, 2), 182, 0, {0, 156}, {{181, 2, "175"}, {181, 32, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.params.element) + ' ' + std::to_string(c.s.blockWidth) + 'x' +
@@ -91,7 +81,7 @@ TEST_F(DigitPageGridTest, RowsColumnsAndLabelsOfBothSheets)
 TEST_F(DigitPageGridTest, DigitsAndGroupNumbersFillTheCells)
 {
     doc.cell(Category::NumbersMarathon, 26, 40).attribute("soru").set_value("7");
-    build(numbersMarathonParams(), settings(3, 1, 2));
+    build(numbersMarathonParams(), digitSettings(3, 1, 2));
     EXPECT_EQ(text(27, 42), QStringLiteral("7")) << "line 26, digit 40";
     // Group 14 ends line 1 and goes on at the start of line 2.
     EXPECT_EQ(grid.Cell(CellProperty::Data, 1, 42).toInt(), 14);
@@ -113,13 +103,13 @@ TEST_F(DigitPageGridTest, DigitsAndGroupNumbersFillTheCells)
 TEST_F(DigitPageGridTest, ChineseCaptionsCarryThePageNumberInPlace)
 {
     LoadLanguage(Language::ChineseSimplified);
-    build(numbersMarathonParams(), settings(2, 1));
+    build(numbersMarathonParams(), digitSettings(2, 1));
     EXPECT_EQ(text(27, 2), QStringLiteral("第2页"));
 }
 
 TEST_F(DigitPageGridTest, HighlightPaintsRunsAndTintsThenLeavesWhite)
 {
-    build(binaryDigitsParams(), settings(10, 2, 1, 1, 1, {3, 3, 4}));
+    build(binaryDigitsParams(), digitSettings(10, 2, 1, 1, 1, {3, 3, 4}));
     const GroupHighlighter h{grid, sheet, 2, {3, 3, 4}, HighlightVariant::Memorization};
     const QColor even(229, 249, 148), odd(182, 204, 90);
     h.HighlightGroup(2); // lines 1-2, digits 11-20: columns 13-22, rows 2-3
@@ -150,7 +140,7 @@ TEST_F(DigitPageGridTest, HighlightPaintsRunsAndTintsThenLeavesWhite)
 
 TEST_F(DigitPageGridTest, HighlightCarriesTheRunOverTheContinuation)
 {
-    build(binaryDigitsParams(), settings(7, 1, 2, 1, 1, {3, 4}));
+    build(binaryDigitsParams(), digitSettings(7, 1, 2, 1, 1, {3, 4}));
     // Group 5 starts at digit 29 of line 1 (grid row 1) and goes on in line 2.
     const DigitGroup* g = sheet.layout.group(5);
     ASSERT_TRUE(g && g->alt);

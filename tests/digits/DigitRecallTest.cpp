@@ -1,4 +1,4 @@
-#include "support/StageFixture.h"
+#include "digits/DigitFixture.h"
 
 #include "categories/digits/DigitRecallWindow.h"
 #include "categories/digits/DigitWindows.h"
@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 
 using namespace talvendo;
-using talvendo::testing::StageFixture;
+using talvendo::testing::DigitStageTest;
 
 namespace {
 
@@ -48,24 +48,9 @@ TEST(DigitReadingOrder, LinesOfTheTwoPartsTakeTurns)
     EXPECT_EQ(readingOrder(*overPage.group(97), 1)[5], (Cell{28, 3}));
 }
 
-class DigitRecallTest : public StageFixture {
+class DigitRecallTest : public DigitStageTest {
 protected:
-    void SetUp() override
-    {
-        StageFixture::SetUp();
-        registerDigitStageWindows();
-        start();
-    }
-    void set(CategoryId category, const char* attribute, const char* value)
-    {
-        categorySettings(category).attribute(attribute).set_value(value);
-    }
-    DigitRecallWindow* open(CategoryId category)
-    {
-        auto* w = qobject_cast<DigitRecallWindow*>(openStage(category, Stage::RecallOrCompetition));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
+    DigitRecallWindow* open(CategoryId category) { return DigitStageTest::open<DigitRecallWindow>(category, Stage::RecallOrCompetition); }
     static void type(DigitRecallWindow* w, const QString& keys)
     {
         for (const QChar c : keys)

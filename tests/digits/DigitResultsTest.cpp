@@ -1,4 +1,4 @@
-#include "support/StageFixture.h"
+#include "digits/DigitFixture.h"
 
 #include "categories/digits/DigitResultsWindow.h"
 #include "core/CompetitionDocument.h"
@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace talvendo;
-using talvendo::testing::StageFixture;
+using talvendo::testing::DigitStageTest;
 
 namespace {
 
@@ -26,22 +26,8 @@ int rowOf(int line)
     return line + 1 + (line - 1) / 25;
 }
 
-class DigitResultsTest : public StageFixture {
+class DigitResultsTest : public DigitStageTest {
 protected:
-    void SetUp() override
-    {
-        StageFixture::SetUp();
-        for (const char* name : {"frmNumberMrth_Fin", "frmBinary_Fin"}) {
-            const StageWindowFacts* facts = stageWindowFacts(QLatin1String(name));
-            registerStageWindow(facts->category, facts->stage, QLatin1String(name),
-                                [facts](QWidget* parent) { return new DigitResultsWindow(*facts, parent); });
-        }
-        start();
-    }
-    void set(CategoryId category, const char* attribute, const char* value)
-    {
-        categorySettings(category).attribute(attribute).set_value(value);
-    }
     void setGroups(CategoryId category, const char* width, const char* height, const char* set02 = "1",
                    const char* set05 = "1")
     {

@@ -1,4 +1,4 @@
-#include "support/StageFixture.h"
+#include "digits/DigitFixture.h"
 
 #include "categories/digits/DigitRecallWindow.h"
 #include "categories/digits/DigitResultsWindow.h"
@@ -7,18 +7,12 @@
 #include "stagekit/StageButton.h"
 
 using namespace talvendo;
-using talvendo::testing::StageFixture;
+using talvendo::testing::DigitStageTest;
 
 namespace {
 
-class DigitRunTest : public StageFixture {
+class DigitRunTest : public DigitStageTest {
 protected:
-    void SetUp() override
-    {
-        StageFixture::SetUp();
-        registerDigitStageWindows();
-        start();
-    }
     void clickControl(int index)
     {
         main->btnControl_MouseMove(index, 0, 10, 10);
