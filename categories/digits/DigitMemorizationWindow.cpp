@@ -123,12 +123,7 @@ void DigitMemorizationWindow::gSoru_AfterRowColChange(int, int, int, int)
 
 void DigitMemorizationWindow::gSoru_AfterScroll(int oldTopRow, int, int newTopRow, int)
 {
-    // A page of lines is 26 grid rows with its page row: a scroll by 25
-    // goes one row further so the view stays on the pages.
-    if (newTopRow - oldTopRow == 25)
-        gSoru->setTopRow(gSoru->TopRow() + 1);
-    else if (newTopRow - oldTopRow == -25 && newTopRow > 0)
-        gSoru->setTopRow(gSoru->TopRow() - 1);
+    keepPagesAligned(*gSoru, oldTopRow, newTopRow);
 }
 
 void DigitMemorizationWindow::layoutControls(int W, int H)

@@ -214,6 +214,14 @@ QRect layOutAnswerGrid(FlexGrid& g, int D, int blockHeight, int W, int H)
     return g.geometry();
 }
 
+void keepPagesAligned(FlexGrid& g, int oldTopRow, int newTopRow)
+{
+    if (newTopRow - oldTopRow == 25)
+        g.setTopRow(g.TopRow() + 1);
+    else if (newTopRow - oldTopRow == -25 && newTopRow > 0)
+        g.setTopRow(g.TopRow() - 1);
+}
+
 // ----------------------------------------------------------- highlighting
 
 namespace {

@@ -83,6 +83,11 @@ void BuildGroupDocument(FlexGrid& grid, const DigitCategoryParams& params, const
 // size W x H. Returns the grid's rectangle.
 QRect layOutAnswerGrid(FlexGrid& grid, int digitsPerRow, int blockHeight, int W, int H);
 
+// After a scroll of a digit sheet: a page of lines is 26 grid rows with its
+// page row, so a scroll by 25 rows goes one row further and the view stays
+// on the pages (up only while above the first row).
+void keepPagesAligned(FlexGrid& grid, int oldTopRow, int newTopRow);
+
 // How a window shows its current group.
 enum class HighlightVariant {
     Memorization, // runs and text colour; the cursor goes to the group's last digit

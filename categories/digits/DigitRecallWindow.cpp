@@ -143,10 +143,7 @@ void DigitRecallWindow::gCevap_AfterRowColChange(int oldRow, int, int newRow, in
 
 void DigitRecallWindow::gCevap_AfterScroll(int oldTopRow, int, int newTopRow, int)
 {
-    if (newTopRow - oldTopRow == 25)
-        gCevap->setTopRow(gCevap->TopRow() + 1);
-    else if (newTopRow - oldTopRow == -25 && newTopRow > 0)
-        gCevap->setTopRow(gCevap->TopRow() - 1);
+    keepPagesAligned(*gCevap, oldTopRow, newTopRow);
 }
 
 void DigitRecallWindow::EndRecall()
