@@ -1,13 +1,7 @@
-#include "categories/digits/DigitWindows.h"
-#include "core/AppState.h"
-#include "core/FrmZFon.h"
-#include "mainwindow/FrmMain.h"
+#include "Program.h"
 #include "platform/Messages.h"
-#include "platform/NumberText.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SoundPlayer.h"
-#include "screenbuilder/ScreenBuilder.h"
-#include "stagekit/KitWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,31 +20,6 @@ void showMessageBox(const QString& text, const QString& title, MessageIcon icon)
     box.exec();
 }
 
-struct Windows {
-    std::unique_ptr<FrmZFon> backdrop;
-    std::unique_ptr<FrmMain> main;
-};
-
-// Start-up: the shared state that needs no window, then the backdrop
-// (loaded, not shown) and the main window, whose loading builds the
-// documents and the first screen. False when the program must end.
-bool Main(Windows& windows)
-{
-    initSharedState(userDecimalSeparator());
-    registerKitStageWindows();
-    registerDigitStageWindows();
-    windows.backdrop = std::make_unique<FrmZFon>();
-    windows.backdrop->Form_Load();
-    windows.main = std::make_unique<FrmMain>(windows.backdrop.get());
-    FrmMain* mainWindow = windows.main.get();
-    mainWindow->setScreenBuilder([](FrmMain& main) { ekranObjeleriAyarla(main); });
-    windows.backdrop->setFocusHandler([mainWindow] { mainWindow->passFocusFromBackdrop(); });
-    if (!mainWindow->Form_Load())
-        return false;
-    mainWindow->show();
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -67,8 +36,8 @@ int main(int argc, char* argv[])
 
     int result = 0;
     {
-        Windows windows;
-        if (Main(windows))
+        ProgramWindows windows;
+        if (startProgram(windows))
             result = QApplication::exec();
     }
     installSoundPlayer(silent);

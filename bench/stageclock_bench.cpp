@@ -49,8 +49,7 @@ protected:
             activated = now;
         steps.push_back(now);
     }
-    void ShowNextItem() override { note(); }
-    void ShowCurrentDigit() override { note(); }
+    void pacedStep(int) override { note(); }
 };
 
 // TALVENDO_BENCH_SCALE shortens the runs for a quick look.
@@ -117,7 +116,7 @@ int main(int argc, char* argv[])
     runFor(seconds(20));
     const double share = (cpuSeconds() - cpu0) / ((wall.nsecsElapsed() - wall0) / 1e9);
     std::printf("idle stage window with its clock running: %.2f %% of one core over 20 s (clock at %s)\n",
-                share * 100, qPrintable(idle->clockText));
+                share * 100, qPrintable(idle->clock().clockText));
     delete idle;
 
     auto* shapes = new TimedWindow(*stageWindowFacts(QStringLiteral("frmNumbersAndShapes_Mem")), nullptr);

@@ -1,6 +1,7 @@
 // Start-up benchmark: how long the program takes from process start until
 // the shared state and the competition document are built, and until the
 // main menu is painted and usable (shape sheets loaded).
+#include "Program.h"
 #include "core/AppState.h"
 #include "core/CompetitionDocument.h"
 #include "core/FrmZFon.h"
@@ -71,10 +72,9 @@ int main(int argc, char* argv[])
 
     QElapsedTimer windows;
     windows.start();
-    FrmZFon backdrop;
-    backdrop.Form_Load();
-    FrmMain mainWindow(&backdrop);
-    mainWindow.setScreenBuilder([](FrmMain& m) { ekranObjeleriAyarla(m); });
+    ProgramWindows program;
+    setUpProgram(program);
+    FrmMain& mainWindow = *program.main;
     if (!mainWindow.Form_Load())
         return 1;
     mainWindow.show();

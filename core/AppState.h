@@ -35,6 +35,9 @@ struct TextRect {
     std::int32_t bottom = 0;
 };
 
+// The answer of a confirmation box, by the codes the boxes use.
+enum class MsgBoxAnswer : std::int32_t { Yes = 6, No = 7 };
+
 // The request for a timed confirmation box, filled by the asking window.
 struct MsgBoxRequest {
     QObject* hWnd = nullptr;      // asking window
@@ -43,7 +46,7 @@ struct MsgBoxRequest {
     bool timerEnabled = false;
     std::int32_t timeoutTicks = 0; // seconds after which the box answers No by itself
     std::int32_t timerInterval = 0;
-    std::int32_t timeoutButton = 0; // 7, the No button
+    MsgBoxAnswer timeoutButton = MsgBoxAnswer::No; // the button pressed on time-out
     std::int32_t tickCount = 0;
     QString title;
     QString text;

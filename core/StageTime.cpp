@@ -2,6 +2,8 @@
 
 #include "platform/Rounding.h"
 
+#include <algorithm>
+
 namespace talvendo {
 
 float elapsedSince(float start, float now, float half)
@@ -10,6 +12,23 @@ float elapsedSince(float start, float now, float half)
     if (elapsed < -half)
         elapsed = 86400.0f - start + now;
     return elapsed;
+}
+
+float measureUsedTime(float startTime, float now, float half, const std::function<float()>& readAgain)
+{
+    const float used = roundHalfEven(now - startTime, 2);
+    if (used >= -half)
+        return used;
+    const float later = readAgain ? readAgain() : now;
+    return static_cast<float>(roundHalfEven(static_cast<double>(elapsedSince(startTime, later, half)), 2));
+}
+
+float keptStageTime(float measured, int limit, float floor)
+{
+    float kept = roundHalfEven(measured, 2);
+    if (limit > 0)
+        kept = std::min(kept, static_cast<float>(limit));
+    return std::max(kept, floor);
 }
 
 CountdownReading countdownReading(float length, float start, float now, float half)

@@ -36,7 +36,7 @@ QPointer<QWidget> openBoxAsker;
 
 } // namespace
 
-int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
+MsgBoxAnswer ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
 {
     QPointer<QTimer> timer = askingWindow ? askingWindow->findChild<QTimer*>(QStringLiteral("trmMsgBox")) : nullptr;
     request.tickCount = 0;
@@ -67,7 +67,7 @@ int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
 
     if (timer)
         timer->stop();
-    return yes ? 6 : 7;
+    return yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
 }
 
 void trmMsgBoxTick(QTimer* trmMsgBox)
@@ -84,8 +84,8 @@ void trmMsgBoxTick(QTimer* trmMsgBox)
     // A box the competitor has already answered keeps that answer: the
     // automatic No never replaces a Yes clicked in the last moment.
     if (box && box->isVisible() && !box->clickedButton()) {
-        // timeoutButton 7 is the No button.
-        if (QAbstractButton* no = box->button(s.msgBoxRequest.timeoutButton == 6 ? QMessageBox::Yes : QMessageBox::No))
+        const bool yes = s.msgBoxRequest.timeoutButton == MsgBoxAnswer::Yes;
+        if (QAbstractButton* no = box->button(yes ? QMessageBox::Yes : QMessageBox::No))
             no->click();
     }
     s.msgBoxWindow = nullptr;

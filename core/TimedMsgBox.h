@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 class QTimer;
 class QWidget;
 
 namespace talvendo {
 
 struct MsgBoxRequest;
+enum class MsgBoxAnswer : std::int32_t;
 
 // The timed Yes/No confirmation of the stage windows: shows the box that
 // the request describes (title, question, the question icon, buttons "Yes"
 // and "No" in every language) for the asking window, starts the window's
-// box timer `trmMsgBox` for the time-out, and returns 6 for Yes or 7 for No
-// when the box has closed. While the box is open, msgBoxWindow is it.
-int ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow);
+// box timer `trmMsgBox` for the time-out, and returns the answer when the
+// box has closed. While the box is open, msgBoxWindow is it.
+MsgBoxAnswer ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow);
 
 // A tick of the asking window's box timer: counts the tick and, on the
 // tick that reaches the request's timeoutTicks, presses the time-out

@@ -1,7 +1,7 @@
 // BACK, START, INSTRUCTIONS, CANCEL and CONTINUE: the main window's three
 // self-painted control buttons.
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/SkinDrawing.h"
+#include "platform/gui/SkinDrawing.h"
 
 #include "core/AppState.h"
 #include "core/Links.h"

@@ -1,5 +1,8 @@
 #include "mainwindow/FrmMain.h"
 
+#include "stagekit/StageRegistry.h"
+#include "stagekit/StageWindow.h"
+
 #include "core/AppState.h"
 #include "core/CompetitionDocument.h"
 #include "core/FrmZFon.h"
@@ -82,6 +85,8 @@ FrmMain::~FrmMain()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    if (stageHost() == this)
+        installStageHost(nullptr);
 }
 
 void FrmMain::loadPictures()
@@ -89,12 +94,12 @@ void FrmMain::loadPictures()
     pSablon = QImage(skin::picturePath("pSablon"));
     pEkranlar = QImage(skin::picturePath("pEkranlar"));
     pFotolar = QImage(photoSheetPath());
-    handCursor = QPixmap(skin::picturePath("handCursor"));
+    handPointer = QPixmap(skin::picturePath("handCursor"));
 }
 
 void FrmMain::createControls()
 {
-    const QCursor hand(handCursor, skin::cursorHotSpot.x(), skin::cursorHotSpot.y());
+    const QCursor hand(handPointer, skin::cursorHotSpot.x(), skin::cursorHotSpot.y());
 
     PFormKontrol = new PictureBox(this);
     PFormKontrol->setObjectName(QStringLiteral("PFormKontrol"));
@@ -308,6 +313,29 @@ void FrmMain::placeStageWindow(QWidget* window) const
     // Left and width of the main window, its top 25 pixels (the title band
     // and the window buttons) left uncovered.
     window->setGeometry(0, 25, width(), height() - 25);
+}
+
+void FrmMain::showCurrentScreen()
+{
+    ekranObjeleriAyarla();
+    temelYarismaEkraniCiz();
+}
+
+void FrmMain::launchStageWindow(CategoryId category, StageId stage)
+{
+    QWidget* window = stageWindowFor(category, stage, this);
+    if (!window)
+        return;
+    placeStageWindow(window);
+    addStageWindow(window);
+    window->show();
+    window->raise();
+    window->setFocus(Qt::OtherFocusReason);
+}
+
+QCursor FrmMain::handCursor() const
+{
+    return QCursor(handPointer, skin::cursorHotSpot.x(), skin::cursorHotSpot.y());
 }
 
 void FrmMain::ShowOpenStageForm()

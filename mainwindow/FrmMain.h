@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "platform/gui/PictureAsset.h"
 #include "platform/gui/TemplateMap.h"
+#include "stagekit/StageHost.h"
 
 #include <QImage>
 #include <QList>
@@ -31,7 +32,7 @@ class PictureBox;
 // Its controls and window-level state are public under the names the rest
 // of the program knows them by, as the screen builder and the stage windows
 // work on them.
-class FrmMain : public QWidget {
+class FrmMain : public QWidget, public StageHost {
     Q_OBJECT
 public:
     explicit FrmMain(FrmZFon* backdrop, QWidget* parent = nullptr);
@@ -59,6 +60,16 @@ public:
     // Places a stage window over the main window below its title band.
     void placeStageWindow(QWidget* window) const;
     void ShowOpenStageForm();
+
+    // --- What the stage windows ask of it -------------------------------------
+    void showCurrentScreen() override;
+    // Creates the stage window of a pair, lays it over this window below its
+    // title band and shows it.
+    void launchStageWindow(CategoryId category, StageId stage) override;
+    void stageWindowClosed(QWidget* window) override { removeStageWindow(window); }
+    void takeFocus() override { setFocus(Qt::OtherFocusReason); }
+    const QImage& skinTemplate() const override { return pSablon; }
+    QCursor handCursor() const override;
 
     // --- Language ------------------------------------------------------------
     void LoadLanguage();
@@ -118,7 +129,7 @@ public:
     QImage pFotolar;
     QImage pNumbersShapes150;
     QImage pNumbersShapes400;
-    QPixmap handCursor;
+    QPixmap handPointer;
 
     // --- Controls -----------------------------------------------------------------
     PictureBox* PFormKontrol = nullptr;

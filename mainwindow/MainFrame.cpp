@@ -1,6 +1,6 @@
 // The main window's frame, title band and captions.
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/SkinDrawing.h"
+#include "platform/gui/SkinDrawing.h"
 
 #include "core/AppState.h"
 #include "platform/Rounding.h"

@@ -1,7 +1,7 @@
 // The main menu's category buttons, the window buttons of the title band,
 // the backdrop and the links.
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/SkinDrawing.h"
+#include "platform/gui/SkinDrawing.h"
 
 #include "core/AppState.h"
 #include "core/FrmZFon.h"

@@ -2,7 +2,7 @@
 // what a choice stores, the picture rows and the dependent rows of the
 // digit pages.
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/SettingsRules.h"
+#include "core/SettingsRules.h"
 
 #include "core/AppState.h"
 #include "platform/gui/FlexGrid.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
-#include "screenbuilder/StageWindows.h"
+#include "core/CategorySettings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,27 +31,10 @@ void buildMainMenu(FrmMain& main)
         main.gLanguage->setFocus(Qt::OtherFocusReason);
 }
 
-// The concentration attribute of each category's settings element.
-const char* concentrationAttribute(CategoryId category)
-{
-    switch (category) {
-    case Category::SpeedCards:
-    case Category::MentalAddition:
-    case Category::MentalMultiplication:
-    case Category::MentalDivision: return "set04";
-    case Category::NumbersMarathon:
-    case Category::BinaryDigits: return "set08";
-    case Category::MentalSquareRoot: return "set02";
-    case Category::CalendarDates: return "set07";
-    default: return "set03";
-    }
-}
-
 void buildCountdown(FrmMain& main, ScreenBuild& build)
 {
-    main.countdownSeconds =
-        static_cast<float>(QString::fromUtf8(build.categoryElement.attribute(concentrationAttribute(app().currentCategory)).value())
-                               .toDouble());
+    const CategoryId category = app().currentCategory;
+    main.countdownSeconds = static_cast<float>(validatedSetting(category, build.categoryElement, concentrationAttribute(category)));
     main.trmSure->setInterval(10);
     main.btnCaption1 = caption("ButtonCaption6");
     main.btnControl01->show();
@@ -61,18 +44,6 @@ void buildCountdown(FrmMain& main, ScreenBuild& build)
 }
 
 } // namespace
-
-void launchStageWindow(FrmMain& main, CategoryId category, StageId stage)
-{
-    QWidget* window = stageWindowFor(category, stage, &main);
-    if (!window)
-        return;
-    main.placeStageWindow(window);
-    main.addStageWindow(window);
-    window->show();
-    window->raise();
-    window->setFocus(Qt::OtherFocusReason);
-}
 
 namespace {
 
@@ -126,10 +97,10 @@ void ekranObjeleriAyarla(FrmMain& main)
         case Stage::Concentration: buildCountdown(main, build); break;
         case Stage::Memorization:
             if (isMemoryCategory(category))
-                launchStageWindow(main, app().currentCategory, app().stageCode);
+                main.launchStageWindow(app().currentCategory, app().stageCode);
             break;
         case Stage::RecallOrCompetition:
-        case Stage::Results: launchStageWindow(main, app().currentCategory, app().stageCode); break;
+        case Stage::Results: main.launchStageWindow(app().currentCategory, app().stageCode); break;
         default: break;
         }
         if (build.paintButtonRow)

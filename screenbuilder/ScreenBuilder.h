@@ -26,10 +26,6 @@ struct ScreenBuild {
 // window laid over the main window; then places and paints the button row.
 void ekranObjeleriAyarla(FrmMain& main);
 
-// Creates the stage window of a pair, lays it over the main window below
-// its title band and shows it.
-void launchStageWindow(FrmMain& main, CategoryId category, StageId stage);
-
 // The Names-and-Faces notice page in gAciklama, with CONTINUE below it.
 void BuildNoticePage(FrmMain& main, ScreenBuild& build);
 

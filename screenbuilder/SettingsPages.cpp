@@ -3,10 +3,11 @@
 #include "screenbuilder/ScreenBuilder.h"
 
 #include "core/AppState.h"
+#include "core/CategorySettings.h"
 #include "core/Languages.h"
 #include "core/SettingsFile.h"
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/SettingsRules.h"
+#include "core/SettingsRules.h"
 #include "platform/Rounding.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Fonts.h"
@@ -198,7 +199,10 @@ QString attribute(const pugi::xml_node& element, const char* name)
 // was one at all.
 int number(const QString& text, bool* ok = nullptr)
 {
-    return text.trimmed().toInt(ok);
+    const std::optional<int> value = wholeSetting(std::string_view(text.toUtf8().constData()));
+    if (ok)
+        *ok = value.has_value();
+    return value.value_or(0);
 }
 
 QString entryText(const Value& value, int index)

@@ -38,15 +38,6 @@ QString clockLimitText(int timeLimit, LimitTextKind kind)
     return {};
 }
 
-float measureUsedTime(float startTime, float now, float half, const std::function<float()>& readAgain)
-{
-    const float used = roundHalfEven(now - startTime, 2);
-    if (used >= -half)
-        return used;
-    const float later = readAgain ? readAgain() : now;
-    return static_cast<float>(roundHalfEven(86400.0 - static_cast<double>(startTime) + static_cast<double>(later), 2));
-}
-
 int confirmationTimeout(int timeLimit, float usedTime)
 {
     const float left = static_cast<float>(timeLimit) - usedTime;

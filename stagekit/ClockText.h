@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/StageTime.h"
+
 #include <QString>
-#include <functional>
 
 namespace talvendo {
 
@@ -26,11 +27,6 @@ QString clockRunningText(float seconds, ClockFormat format);
 
 // The face of a clock stopped on its limit (whole seconds).
 QString clockLimitText(int timeLimit, LimitTextKind kind);
-
-// The stage time since `startTime`, to two decimals. A time below -half
-// means midnight has passed since the start: the clock is read again and the
-// day added.
-float measureUsedTime(float startTime, float now, float half, const std::function<float()>& readAgain);
 
 // The seconds a stage confirmation waits before it answers No by itself:
 // the whole seconds left on the stage clock, at most 5. With half a second

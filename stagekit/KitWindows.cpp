@@ -1,7 +1,6 @@
 #include "stagekit/KitWindows.h"
 
 #include "platform/Rounding.h"
-#include "screenbuilder/StageWindows.h"
 #include "stagekit/StageButton.h"
 
 namespace talvendo {
@@ -68,15 +67,6 @@ void KitStageWindow::layoutControls(int W, int H)
             btnDates[static_cast<std::size_t>(p)]->move(x1 + p * (b + 3), (top + bottom) / 2 - 25);
         if (btnSkip)
             btnSkip->move((W - btnSkip->width()) / 2, (top + bottom) / 2 + 45);
-    }
-}
-
-void registerKitStageWindows()
-{
-    for (const StageWindowFacts& facts : stageWindowTable()) {
-        const StageWindowFacts* row = &facts;
-        registerStageWindow(facts.category, facts.stage, QLatin1String(facts.name),
-                            [row](QWidget* parent) { return new KitStageWindow(*row, parent); });
     }
 }
 

@@ -4,9 +4,10 @@
 
 namespace talvendo {
 
-// A stage window with everything of the kit and no category content yet:
-// its buttons, clock, limit, confirmations and hand-overs work, and one
-// empty framed panel stands where the category's material will be.
+// A stage window with everything of the kit and no category content: its
+// buttons, clock, limit, confirmations and hand-overs work, and one empty
+// framed panel stands where the category's material would be. It opens for
+// a pair no category has registered a window for.
 class KitStageWindow : public StageWindow {
     Q_OBJECT
 public:
@@ -19,9 +20,5 @@ protected:
     QList<QWidget*> framedControls() const override { return {content}; }
     QList<QWidget*> memorizationMaterial() const override;
 };
-
-// Registers a kit window for every pair of the screen protocol that opens a
-// stage window; a category registers its own window over it.
-void registerKitStageWindows();
 
 } // namespace talvendo

@@ -1,6 +1,6 @@
 #include "stagekit/StageTemplate.h"
 
-#include "mainwindow/FrmMain.h"
+#include "stagekit/StageHost.h"
 #include "platform/gui/TemplateMap.h"
 
 #include <QPixmap>
@@ -9,16 +9,16 @@ namespace talvendo {
 
 const QImage& stageTemplate()
 {
-    if (FrmMain* main = frmMain(); main && !main->pSablon.isNull())
-        return main->pSablon;
+    if (StageHost* host = stageHost(); host && !host->skinTemplate().isNull())
+        return host->skinTemplate();
     static const QImage builtIn(skin::picturePath("pSablon"));
     return builtIn;
 }
 
 QCursor stageHandCursor()
 {
-    if (FrmMain* main = frmMain(); main && !main->handCursor.isNull())
-        return QCursor(main->handCursor, skin::cursorHotSpot.x(), skin::cursorHotSpot.y());
+    if (StageHost* host = stageHost())
+        return host->handCursor();
     return QCursor(QPixmap(skin::picturePath("handCursor")), skin::cursorHotSpot.x(), skin::cursorHotSpot.y());
 }
 

@@ -1,23 +1,24 @@
 #include "stagekit/StageWindow.h"
 
 #include "core/AppState.h"
+#include "core/CategorySettings.h"
 #include "core/Languages.h"
+#include "core/StageTime.h"
 #include "core/TimedMsgBox.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/SkinDrawing.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/TimeOfDayClock.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/PictureBox.h"
+#include "platform/gui/SkinDrawing.h"
 #include "platform/gui/SoundPlayer.h"
 #include "platform/gui/TemplateMap.h"
-#include "screenbuilder/ScreenBuilder.h"
-#include "screenbuilder/StageWindows.h"
 #include "stagekit/AttentionNotice.h"
 #include "stagekit/Frames.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/StageHost.h"
+#include "stagekit/StageRegistry.h"
 #include "stagekit/StageTemplate.h"
 
 #include <QCloseEvent>
@@ -64,19 +65,11 @@ StageWindow::StageWindow(const StageWindowFacts& facts, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     const pugi::xml_node settings = categorySettings(facts.category);
-    if (facts.timeLimit)
-        timeLimit = facts.timeLimit(settings);
+    clock_.timeLimit = facts.limitFromSettings();
     if (facts.showClockSetting)
-        showClock = settingNumber(settings, facts.showClockSetting) == 1.0;
-    switch (facts.clock) {
-    case ClockKind::NumberShapeItems:
-        itemSeconds = 2;
-        playBeep = settingNumber(settings, "set01") == 1.0;
-        break;
-    case ClockKind::NumberShapeQuestions: itemSeconds = 4; break;
-    case ClockKind::FlashDigits: playBeep = settingNumber(settings, "set01") == 1.0; break;
-    default: break;
-    }
+        clock_.showClock = settingIs(settings, facts.showClockSetting, 1);
+    if (facts.beepSetting)
+        playBeep_ = settingIs(settings, facts.beepSetting, 1);
 
     if (facts.hasClock()) {
         picTime = new PictureBox(this);
@@ -85,8 +78,8 @@ StageWindow::StageWindow(const StageWindowFacts& facts, QWidget* parent)
         plate.setColor(QPalette::Window, QColor::fromRgb(skin::clockPlate));
         picTime->setPalette(plate);
         picTime->installEventFilter(this);
-        if (facts.clock == ClockKind::Division)
-            connect(picTime, &PictureBox::Click, this, [this] { showRemaining = !showRemaining; });
+        if (facts.clock == ClockKind::RemainingOrUsed)
+            connect(picTime, &PictureBox::Click, this, [this] { showRemaining_ = !showRemaining_; });
         // Every control is made with the window, so both timers start off.
         trmSure = new QTimer(this);
         trmSure->setObjectName(QStringLiteral("trmSure"));
@@ -101,7 +94,7 @@ StageWindow::StageWindow(const StageWindowFacts& facts, QWidget* parent)
     clockFont_ = makeFont(QStringLiteral("Tahoma"), 36, QFont::Bold);
     createButtons();
     if (facts.role == StageRole::Memorization)
-        gAciklama = makeAttentionNotice(this, noticeHeight);
+        notice_ = makeAttentionNotice(this, noticeHeight_);
 }
 
 StageWindow::~StageWindow() = default;
@@ -121,7 +114,7 @@ void StageWindow::createButtons()
         }
         if (b.kind == ButtonKind::Weekday) {
             // The abbreviation set is read once, when the window loads.
-            const int set = static_cast<int>(settingNumber(categorySettings(facts_.category), "set01"));
+            const int set = facts_.captionSetSetting ? validatedSetting(facts_.category, facts_.captionSetSetting) : 1;
             for (int index = 0; index < 7; ++index) {
                 auto* day = new StageButton(this, [set, index] { return caption("DateAbbrev", (set - 1) * 7 + index + 1); });
                 day->setObjectName(name);
@@ -213,16 +206,16 @@ void StageWindow::LayoutForm()
     paintChrome(W, H);
     if (picTime)
         picTime->setGeometry(clockPanelLeft(W) + 69, 0, facts_.clockWidth, 81);
-    if (gAciklama && facts_.role == StageRole::Memorization) {
-        const int top = static_cast<int>(roundToWhole((H - noticeHeight - 160) / 2.0)) + 30;
-        gAciklama->setGeometry((W - 700) / 2, top, 700, noticeHeight);
+    if (notice_) {
+        const int top = static_cast<int>(roundToWhole((H - noticeHeight_ - 160) / 2.0)) + 30;
+        notice_->setGeometry((W - 700) / 2, top, 700, noticeHeight_);
         if (btnCevabaGec)
-            btnCevabaGec->setGeometry((W - 500) / 2, top + noticeHeight + 50, 500, 50);
+            btnCevabaGec->setGeometry((W - 500) / 2, top + noticeHeight_ + 50, 500, 50);
     }
     layoutControls(W, H);
     update();
     // After an early finish the notice is what shows, so it is what is framed.
-    const QList<QWidget*> framed = endedEarly && gAciklama ? QList<QWidget*>{gAciklama} : framedControls();
+    const QList<QWidget*> framed = endedEarly_ && notice_ ? QList<QWidget*>{notice_} : framedControls();
     for (QWidget* control : framed)
         PaintSkinFrame(control);
 }
@@ -243,7 +236,7 @@ void StageWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The first activation is the first showing, once the layout has run;
     // later showings change nothing.
-    if (firstActivation && !activationQueued_) {
+    if (clock_.firstActivation && !activationQueued_) {
         activationQueued_ = true;
         QMetaObject::invokeMethod(this, &StageWindow::Form_Activate, Qt::QueuedConnection);
     }
@@ -321,8 +314,8 @@ void StageWindow::PaintPictureBoxFrame(PictureBox* box)
 
 QString StageWindow::initialFaceText() const
 {
-    if (facts_.clock == ClockKind::Division)
-        return clockLimitText(timeLimit, LimitTextKind::MinutesSeconds);
+    if (facts_.clock == ClockKind::RemainingOrUsed)
+        return clockLimitText(clock_.timeLimit, LimitTextKind::MinutesSeconds);
     return facts_.hoursFaceFirst ? QStringLiteral("0:00:00") : QStringLiteral("00:00");
 }
 
@@ -330,7 +323,7 @@ void StageWindow::picTime_Resize()
 {
     const QString text = initialFaceText();
     const bool settingDecides = facts_.role == StageRole::Memorization || facts_.role == StageRole::Competition;
-    if (settingDecides && !showClock)
+    if (settingDecides && !clock_.showClock)
         return;
     DrawClockFace(text);
 }
@@ -363,20 +356,20 @@ void StageWindow::DrawClockFace(const QString& text)
 
 float StageWindow::measureUsedTime() const
 {
-    return talvendo::measureUsedTime(startTime, timeOfDay(), app().half, [] { return timeOfDay(); });
+    return talvendo::measureUsedTime(clock_.startTime, timeOfDay(), app().half, [] { return timeOfDay(); });
 }
 
 QString StageWindow::limitFace() const
 {
-    return clockLimitText(timeLimit, facts_.limitText);
+    return clockLimitText(clock_.timeLimit, facts_.limitText);
 }
 
 bool StageWindow::drawConditionHolds() const
 {
     switch (facts_.drawWhen) {
     case DrawWhen::Always: return true;
-    case DrawWhen::ShowClock: return showClock;
-    case DrawWhen::ShowClockOrEndedEarly: return showClock || endedEarly;
+    case DrawWhen::ShowClock: return clock_.showClock;
+    case DrawWhen::ShowClockOrEndedEarly: return clock_.showClock || endedEarly_;
     }
     return true;
 }
@@ -390,59 +383,52 @@ bool StageWindow::boxOpen() const
 
 void StageWindow::Form_Activate()
 {
-    if (!firstActivation || handedOver_)
+    if (!clock_.firstActivation || handedOver_)
         return;
     if (facts_.role == StageRole::Results) {
         openingStep();
-        firstActivation = false;
+        clock_.firstActivation = false;
         return;
     }
     // What the competitor sees first is on screen before the clock starts.
-    switch (facts_.clock) {
-    case ClockKind::NumberShapeItems:
-        ShowNextItem();
-        ++itemIndex;
+    switch (facts_.pacing) {
+    case Pacing::EveryInterval:
+        pacedStep(stepIndex_);
+        ++stepIndex_;
         break;
-    case ClockKind::NumberShapeQuestions:
-        ShowNextQuestion();
-        ++itemIndex;
-        break;
-    case ClockKind::FlashDigits: ShowCurrentDigit(); break;
-    case ClockKind::SpokenDigits: SpeakCurrentDigit(); break;
-    default: break;
+    case Pacing::EveryClockSecond: pacedStep(stepIndex_); break;
+    case Pacing::None: break;
     }
     openingStep();
-    startTime = timeOfDay() + app().half;
-    if (facts_.clock == ClockKind::NumberShapeItems || facts_.clock == ClockKind::NumberShapeQuestions)
-        itemStartTime = timeOfDay();
+    clock_.startTime = timeOfDay() + app().half;
+    stepStartTime_ = timeOfDay();
     trmSure->start();
-    afterStartStep();
-    firstActivation = false;
+    clock_.firstActivation = false;
 }
 
 void StageWindow::trmSure_Timer()
 {
     if (handedOver_)
         return;
+    if (facts_.pacing != Pacing::None) {
+        tickPaced();
+        return;
+    }
     switch (facts_.clock) {
     case ClockKind::Standard: tickStandard(); break;
-    case ClockKind::NumberShapeItems:
-    case ClockKind::NumberShapeQuestions: tickNumberShape(); break;
-    case ClockKind::FlashDigits:
-    case ClockKind::SpokenDigits: tickDigits(); break;
-    case ClockKind::FlashAnzan: tickFlashAnzan(); break;
-    case ClockKind::Division: tickDivision(); break;
+    case ClockKind::Unlimited: tickUnlimited(); break;
+    case ClockKind::RemainingOrUsed: tickRemainingOrUsed(); break;
     case ClockKind::None: break;
     }
 }
 
 QString StageWindow::advanceClock()
 {
-    usedTime = measureUsedTime();
-    if (usedTime < static_cast<float>(timeLimit))
-        return clockRunningText(usedTime, facts_.runningFormat);
-    if (facts_.runningFormat == ClockFormat::HoursMinutesSeconds && usedTime > static_cast<float>(timeLimit))
-        usedTime = static_cast<float>(timeLimit);
+    clock_.usedTime = measureUsedTime();
+    if (clock_.usedTime < static_cast<float>(clock_.timeLimit))
+        return clockRunningText(clock_.usedTime, facts_.runningFormat);
+    if (facts_.runningFormat == ClockFormat::HoursMinutesSeconds && clock_.usedTime > static_cast<float>(clock_.timeLimit))
+        clock_.usedTime = static_cast<float>(clock_.timeLimit);
     trmSure->stop();
     return limitFace();
 }
@@ -457,80 +443,69 @@ void StageWindow::endAtLimit()
 void StageWindow::tickStandard()
 {
     const QString text = advanceClock();
-    if (text != clockText && drawConditionHolds()) {
+    if (text != clock_.clockText && drawConditionHolds()) {
         DrawClockFace(text);
-        clockText = text;
+        clock_.clockText = text;
     }
     endAtLimit();
 }
 
-void StageWindow::tickNumberShape()
+void StageWindow::takeStep()
 {
-    const bool memorizing = facts_.role == StageRole::Memorization;
+    // Every step after the first comes with the beep when it is set.
+    if (playBeep_)
+        soundPlayer().PlaySound(QStringLiteral("BEEP"));
+    pacedStep(stepIndex_);
+    ++stepIndex_;
+}
+
+void StageWindow::tickPaced()
+{
     const QString text = advanceClock();
-    if (text != clockText) {
-        clockText = text;
-        if (!memorizing || showClock || endedEarly)
+    const bool newFace = text != clock_.clockText;
+    if (newFace) {
+        // Kept whether or not the face is drawn: the steps follow the clock.
+        clock_.clockText = text;
+        if (drawConditionHolds())
             DrawClockFace(text);
     }
-    // Step k falls due k-1 steps after the first, counted from the
-    // activation, so late ticks never push the later steps back.
-    const float elapsed = talvendo::measureUsedTime(itemStartTime, timeOfDay(), app().half, [] { return timeOfDay(); });
-    const float due = static_cast<float>(itemSeconds) * static_cast<float>(itemIndex - 1);
-    if (elapsed >= due && !(memorizing && endedEarly)) {
-        if (memorizing) {
-            if (playBeep)
-                soundPlayer().PlaySound(QStringLiteral("BEEP"));
-            ShowNextItem();
+    // A memorization that finished early presents nothing more.
+    if (!endedEarly_) {
+        if (facts_.pacing == Pacing::EveryClockSecond) {
+            if (newFace)
+                takeStep();
         } else {
-            ShowNextQuestion();
-        }
-        ++itemIndex;
-    }
-    endAtLimit();
-}
-
-void StageWindow::tickDigits()
-{
-    const QString text = advanceClock();
-    if (text != clockText) {
-        // Kept whether or not the face is drawn: the digits follow the clock.
-        clockText = text;
-        if (showClock || endedEarly)
-            DrawClockFace(text);
-        if (!endedEarly) {
-            if (facts_.clock == ClockKind::FlashDigits) {
-                if (playBeep)
-                    soundPlayer().PlaySound(QStringLiteral("BEEP"));
-                ShowCurrentDigit();
-            } else {
-                SpeakCurrentDigit();
-            }
-            ++itemIndex;
+            // Step k falls due k-1 intervals after the first, counted from
+            // the activation, so late ticks never push the later steps back.
+            const float elapsed =
+                talvendo::measureUsedTime(stepStartTime_, timeOfDay(), app().half, [] { return timeOfDay(); });
+            const float due = static_cast<float>(facts_.intervalSeconds) * static_cast<float>(stepIndex_ - 1);
+            if (elapsed >= due)
+                takeStep();
         }
     }
     endAtLimit();
 }
 
-void StageWindow::tickFlashAnzan()
+void StageWindow::tickUnlimited()
 {
-    usedTime = measureUsedTime();
-    const QString text = clockRunningText(usedTime, ClockFormat::MinutesSeconds);
-    if (text != clockText && showClock) {
+    clock_.usedTime = measureUsedTime();
+    const QString text = clockRunningText(clock_.usedTime, ClockFormat::MinutesSeconds);
+    if (text != clock_.clockText && clock_.showClock) {
         DrawClockFace(text);
-        clockText = text;
+        clock_.clockText = text;
     }
 }
 
-void StageWindow::tickDivision()
+void StageWindow::tickRemainingOrUsed()
 {
     const QString text = advanceClock();
-    if (text != clockText && showClock) {
-        const QString shown = showRemaining
-            ? clockRunningText(static_cast<float>(timeLimit) - usedTime, ClockFormat::MinutesSeconds)
+    if (text != clock_.clockText && clock_.showClock) {
+        const QString shown = showRemaining_
+            ? clockRunningText(static_cast<float>(clock_.timeLimit) - clock_.usedTime, ClockFormat::MinutesSeconds)
             : text;
         DrawClockFace(shown);
-        clockText = text;
+        clock_.clockText = text;
     }
     endAtLimit();
 }
@@ -542,10 +517,10 @@ void StageWindow::trmMsgBox_Timer()
 
 // ----------------------------------------------------------- confirmations
 
-int StageWindow::askTimed(const char* questionKey)
+MsgBoxAnswer StageWindow::askTimed(const char* questionKey)
 {
     AppState& s = app();
-    const int ticks = facts_.clock == ClockKind::FlashAnzan ? 5 : confirmationTimeout(timeLimit, usedTime);
+    const int ticks = facts_.hasLimit() ? confirmationTimeout(clock_.timeLimit, clock_.usedTime) : 5;
     s.msgBoxWindow = nullptr;
     MsgBoxRequest& r = s.msgBoxRequest;
     r.hWnd = this;
@@ -554,12 +529,12 @@ int StageWindow::askTimed(const char* questionKey)
     r.timerEnabled = true;
     r.timeoutTicks = ticks;
     r.timerInterval = 1000;
-    r.timeoutButton = 7;
+    r.timeoutButton = MsgBoxAnswer::No;
     r.tickCount = 0;
     r.title = QStringLiteral("TALVENDO");
     r.text = caption(questionKey);
     asking_ = true;
-    const int answer = ShowTimedMsgBox(r, this);
+    const MsgBoxAnswer answer = ShowTimedMsgBox(r, this);
     asking_ = false;
     s.msgBoxWindow = nullptr;
     return answer;
@@ -567,17 +542,12 @@ int StageWindow::askTimed(const char* questionKey)
 
 void StageWindow::ConfirmGoBack()
 {
-    const int answer = askTimed("Warning1");
+    const MsgBoxAnswer answer = askTimed("Warning1");
     // A window that handed over behind its box does not act on the answer.
     if (handedOver_)
         return;
-    if (answer == 6) {
-        app().stageCode = Stage::SettingsScreen;
-        if (FrmMain* main = frmMain()) {
-            main->ekranObjeleriAyarla();
-            main->temelYarismaEkraniCiz();
-        }
-        closeStage();
+    if (answer == MsgBoxAnswer::Yes) {
+        handOver(Stage::SettingsScreen);
         return;
     }
     // No: if the time ran out while the box was open, the stage ends now.
@@ -587,10 +557,10 @@ void StageWindow::ConfirmGoBack()
 
 void StageWindow::ConfirmFinishStage()
 {
-    const int answer = askTimed("Warning2");
+    const MsgBoxAnswer answer = askTimed("Warning2");
     if (handedOver_)
         return;
-    if (answer == 6)
+    if (answer == MsgBoxAnswer::Yes)
         finishNow();
     else if (trmSure && !trmSure->isActive())
         timeUp();
@@ -615,13 +585,9 @@ void StageWindow::askToFinish()
 
 void StageWindow::BackToSettings()
 {
-    app().stageCode = Stage::SettingsScreen;
-    if (FrmMain* main = frmMain()) {
-        main->ekranObjeleriAyarla();
-        main->temelYarismaEkraniCiz();
-        main->setFocus(Qt::OtherFocusReason);
-    }
-    closeStage();
+    handOver(Stage::SettingsScreen);
+    if (StageHost* host = stageHost())
+        host->takeFocus();
 }
 
 void StageWindow::finishNow()
@@ -660,18 +626,20 @@ void StageWindow::recordTime(const char* attribute, const QString& text)
     a.set_value(text.toUtf8().constData());
 }
 
+float StageWindow::recordStageTime(const char* attribute, float measured)
+{
+    // The clock runs half a second behind, so a finish confirmed at once
+    // measures a time below zero: the floor keeps it out of the results.
+    const float kept = keptStageTime(measured, facts_.hasLimit() ? clock_.timeLimit : 0, facts_.timeFloor);
+    recordTime(attribute, singleText(kept, app().decimalSeparator));
+    return kept;
+}
+
 void StageWindow::FinishEarly()
 {
-    usedTime = measureUsedTime();
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept > static_cast<float>(timeLimit))
-        kept = static_cast<float>(timeLimit);
-    // The clock runs half a second behind, so a finish confirmed at once
-    // would record a time below zero.
-    if (kept < 0.0f)
-        kept = 0.0f;
-    recordTime("mem_time", singleText(kept, app().decimalSeparator));
-    endedEarly = true;
+    clock_.usedTime = measureUsedTime();
+    recordStageTime("mem_time", clock_.usedTime);
+    endedEarly_ = true;
     const QList<QWidget*> material = memorizationMaterial();
     for (QWidget* control : material)
         control->hide();
@@ -680,17 +648,17 @@ void StageWindow::FinishEarly()
             control->hide();
     for (QWidget* control : material)
         PaintSkinFrameBox(control);
-    if (gAciklama)
-        gAciklama->show();
+    if (notice_)
+        notice_->show();
     if (btnCevabaGec)
         btnCevabaGec->show();
-    PaintSkinFrame(gAciklama);
+    PaintSkinFrame(notice_);
 }
 
 void StageWindow::EndMemorization()
 {
-    if (!endedEarly)
-        recordTime("mem_time", QString::number(timeLimit));
+    if (!endedEarly_)
+        recordTime("mem_time", QString::number(clock_.timeLimit));
     handOver(Stage::RecallOrCompetition);
 }
 
@@ -701,18 +669,9 @@ void StageWindow::GoToRecall()
 
 void StageWindow::EndRecall()
 {
-    const bool namesFaces = facts_.category == Category::NamesFaces;
-    // Names and Faces leaves its clock to close with the window and keeps a
-    // time below one second as it is.
-    if (!namesFaces)
-        trmSure->stop();
-    usedTime = measureUsedTime();
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept > static_cast<float>(timeLimit))
-        kept = static_cast<float>(timeLimit);
-    if (!namesFaces && kept < 1.0f)
-        kept = 1.0f;
-    recordTime("rec_time", singleText(kept, app().decimalSeparator));
+    trmSure->stop();
+    clock_.usedTime = measureUsedTime();
+    recordStageTime("rec_time", clock_.usedTime);
     recordAnswers();
     handOver(Stage::Results);
 }
@@ -720,21 +679,13 @@ void StageWindow::EndRecall()
 void StageWindow::FinishCompetition()
 {
     trmSure->stop();
-    float kept = 0.0f;
-    if (facts_.category == Category::CalendarDates) {
-        // The time the clock last showed counts.
-        kept = roundHalfEven(usedTime, 2);
-    } else {
-        usedTime = measureUsedTime();
-        kept = roundHalfEven(usedTime, 2);
-    }
-    if (facts_.hasLimit() && kept > static_cast<float>(timeLimit))
-        kept = static_cast<float>(timeLimit);
-    recordTime("used_time", singleText(kept, app().decimalSeparator));
-    if (facts_.category == Category::MentalDivision) {
-        // Division shows its results itself, with the stage code left at 4.
-        if (FrmMain* main = frmMain())
-            launchStageWindow(*main, Category::MentalDivision, Stage::Results);
+    // Either the time the face last showed counts, or the clock is read now.
+    if (!facts_.timeFromShownFace)
+        clock_.usedTime = measureUsedTime();
+    recordStageTime("used_time", clock_.usedTime);
+    if (facts_.opensOwnResults) {
+        if (StageHost* host = stageHost())
+            host->launchStageWindow(facts_.category, Stage::Results);
         closeStage();
         return;
     }
@@ -746,10 +697,8 @@ void StageWindow::FinishCompetition()
 void StageWindow::handOver(StageId next)
 {
     app().stageCode = next;
-    if (FrmMain* main = frmMain()) {
-        main->ekranObjeleriAyarla();
-        main->temelYarismaEkraniCiz();
-    }
+    if (StageHost* host = stageHost())
+        host->showCurrentScreen();
     closeStage();
 }
 
@@ -772,8 +721,8 @@ void StageWindow::releaseStage()
     // A box still open for this window closes with it, unanswered.
     closeTimedMsgBox(this);
     forgetStageWindow(this);
-    if (FrmMain* main = frmMain())
-        main->removeStageWindow(this);
+    if (StageHost* host = stageHost())
+        host->stageWindowClosed(this);
     hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TimedMsgBox.h"
 #include "stagekit/StageWindowTable.h"
 
 #include <QFont>
@@ -28,6 +29,16 @@ class StageButton;
 // buttons); a window adds its own controls and procedures by overriding the
 // window procedures below. What differs between windows in the kit's own
 // work comes from the window's row of the stage-window table.
+// The clock variables every timed stage window holds.
+struct StageClock {
+    float startTime = 0.0f; // time of day of the first activation, plus half a second
+    float usedTime = 0.0f;  // seconds used, two decimals
+    int timeLimit = 0;      // whole seconds; 0 without a limit
+    QString clockText;      // the face last drawn (paced windows: the last new face)
+    bool showClock = false;
+    bool firstActivation = true;
+};
+
 class StageWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,21 +46,20 @@ public:
     ~StageWindow() override;
 
     const StageWindowFacts& facts() const { return facts_; }
-
-    // --- The stage clock ---------------------------------------------------
-    float startTime = 0.0f; // time of day of the first activation, plus half a second
-    float usedTime = 0.0f;  // seconds used, two decimals
-    int timeLimit = 0;      // whole seconds
-    QString clockText;      // the face last drawn (paced clocks: the last new text)
-    bool showClock = false;
-    bool firstActivation = true;
-    bool endedEarly = false;   // memorization: FINISH confirmed
-    bool showRemaining = true; // Mental Division: the face shows the time left
-    // Paced windows.
-    int itemIndex = 1;          // the item, question or digit shown next
-    float itemStartTime = 0.0f; // Number-Shape: time of day of the first item
-    int itemSeconds = 0;        // Number-Shape: 2 per item, 4 per question
-    bool playBeep = false;      // a beep with every item or digit
+    const StageClock& clock() const { return clock_; }
+    bool firstActivation() const { return clock_.firstActivation; }
+    // Memorization: FINISH was confirmed and the notice shows.
+    bool endedEarly() const { return endedEarly_; }
+    // A window whose face toggles: whether it shows the time left.
+    bool showsRemaining() const { return showRemaining_; }
+    // The number of the paced step that comes next.
+    int nextStep() const { return stepIndex_; }
+    // Whether the window has handed its stage on (it is closing).
+    bool handedOver() const { return handedOver_; }
+    // The window's kept image, as the frames and chrome leave it.
+    const QImage& surface() const { return surface_; }
+    // The ATTENTION notice of a memorization window, null in the others.
+    FlexGrid* attentionNotice() const { return notice_; }
 
     // --- Controls ---------------------------------------------------------------
     PictureBox* picTime = nullptr;
@@ -64,8 +74,6 @@ public:
     std::array<StageButton*, 7> btnDates{};
     PageArrow* pageNext = nullptr; // Names-and-Faces page arrows ("btnNext", "btnPrev")
     PageArrow* pagePrev = nullptr;
-    FlexGrid* gAciklama = nullptr; // memorization: the ATTENTION notice
-    int noticeHeight = 0;
 
     // --- Kit procedures ---------------------------------------------------------
     void Form_Activate();
@@ -94,10 +102,6 @@ public:
 
     // The stage time measured now (the clock's rule, midnight included).
     float measureUsedTime() const;
-    // Whether the window has handed its stage on (it is closing).
-    bool handedOver() const { return handedOver_; }
-    // The window's kept image, as the frames and chrome leave it.
-    const QImage& surface() const { return surface_; }
 
     // The stage procedures, by role.
     void finishNow(); // what a confirmed FINISH does
@@ -114,8 +118,11 @@ protected:
     virtual QList<QWidget*> framedControls() const { return {}; }
     // Memorization: what an early finish hides and paints the frame away from.
     virtual QList<QWidget*> memorizationMaterial() const { return {}; }
+    // What the competitor sees first, on screen before the clock starts (after
+    // the first paced step).
     virtual void openingStep() {}
-    virtual void afterStartStep() {}
+    // A paced step falls due: show item, question or digit `index` (from 1).
+    virtual void pacedStep(int /*index*/) {}
     virtual void FinishEarly();
     virtual void EndMemorization();
     virtual void GoToRecall();
@@ -124,22 +131,22 @@ protected:
     // recorded and before the results take over.
     virtual void recordAnswers() {}
     virtual void FinishCompetition();
-    // The paced steps; the kit moves itemIndex on after each.
-    virtual void ShowNextItem() {}
-    virtual void ShowNextQuestion() {}
-    virtual void ShowCurrentDigit() {}
-    virtual void SpeakCurrentDigit() {}
     virtual void NextPage() {}
     virtual void PrevPage() {}
+    // A weekday button (0 to 6) or SKIP (-1).
     virtual void SubmitAnswer(int /*index*/) {}
     // In the windows where the answer grid keeps the focus: the window, its
     // kit controls and the given controls of its own hand any focus they get
     // on to the grid. Their clicks and mouse handling stay their own.
     void keepFocusOn(QWidget* answerGrid, const QList<QWidget*>& ownControls = {});
 
-    // Records a stage time in the category's element of the competition document.
+    // Records a stage time in the category's element of the competition
+    // document: rounded to two decimals, within the window's limit and time
+    // floor, in the locale's number text. Returns the time kept.
+    float recordStageTime(const char* attribute, float measured);
+    // Records a text as it is (a whole limit, say).
     void recordTime(const char* attribute, const QString& text);
-    // Sets the stage code, has the main window build the next screen and closes.
+    // Sets the stage code, has the host build the next screen and closes.
     void handOver(StageId next);
     // Closes the window for good: its timers stop, an open box of its own is
     // answered No, and it is deleted once no procedure of it is running.
@@ -160,19 +167,26 @@ private:
     void endAtLimit();
     void releaseStage();
     void tickStandard();
-    void tickNumberShape();
-    void tickDigits();
-    void tickFlashAnzan();
-    void tickDivision();
+    void tickPaced();
+    void tickUnlimited();
+    void tickRemainingOrUsed();
+    void takeStep();
     QString limitFace() const;
     bool drawConditionHolds() const;
     bool boxOpen() const;
-    int confirmTimeout() const;
-    int askTimed(const char* questionKey);
+    MsgBoxAnswer askTimed(const char* questionKey);
     void framePieces(QWidget* control, bool skin);
     QString initialFaceText() const;
 
     const StageWindowFacts& facts_;
+    StageClock clock_;
+    bool endedEarly_ = false;
+    bool showRemaining_ = true;
+    int stepIndex_ = 1;
+    float stepStartTime_ = 0.0f; // time of day of the first paced step
+    bool playBeep_ = false;
+    FlexGrid* notice_ = nullptr;
+    int noticeHeight_ = 0;
     QImage surface_;
     bool handedOver_ = false;
     bool asking_ = false;

@@ -1,8 +1,9 @@
 #include "stagekit/StageWindowTable.h"
 
-#include "core/AppState.h"
+#include "core/CategorySettings.h"
 
 #include <cstring>
+#include <string>
 #include <pugixml.hpp>
 
 namespace talvendo {
@@ -15,75 +16,42 @@ const ButtonFacts* StageWindowFacts::button(const char* buttonName) const
     return nullptr;
 }
 
-double settingNumber(const pugi::xml_node& settings, const char* attribute)
+int StageWindowFacts::limitFromSettings() const
 {
-    const char* text = settings.attribute(attribute).as_string();
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    const char* start = text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    bool digits = false;
-    while (*text >= '0' && *text <= '9') {
-        ++text;
-        digits = true;
-    }
-    if (*text == '.') {
-        ++text;
-        while (*text >= '0' && *text <= '9') {
-            ++text;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    return std::strtod(std::string(start, text).c_str(), nullptr);
-}
-
-pugi::xml_node categorySettings(CategoryId category)
-{
-    const AppState& s = app();
-    if (!s.settingsDoc)
-        return {};
-    return s.settingsDoc->child("Ayarlar").child(categoryName(category));
+    return timeLimit ? timeLimit(category, categorySettings(category)) : 0;
 }
 
 namespace {
 
-// Limits are whole seconds kept in 16 bits, as the windows store them.
-int seconds(double value)
+template <int Seconds>
+int fixed(CategoryId, const pugi::xml_node&)
 {
-    return static_cast<std::int16_t>(static_cast<int>(value));
+    return Seconds;
 }
 
-int fixed60(const pugi::xml_node&) { return 60; }
-int fixed300(const pugi::xml_node&) { return 300; }
-int fixed600(const pugi::xml_node&) { return 600; }
-int fixed900(const pugi::xml_node&) { return 900; }
-int fixed1200(const pugi::xml_node&) { return 1200; }
-int fixed1800(const pugi::xml_node&) { return 1800; }
-int minutesOfSet07(const pugi::xml_node& s) { return seconds(60 * settingNumber(s, "set07")); }
-int twoMinutesPerSet07(const pugi::xml_node& s) { return seconds(120 * settingNumber(s, "set07")); }
-int minutesOfSet02(const pugi::xml_node& s) { return seconds(60 * settingNumber(s, "set02")); }
-int twoMinutesPerSet02(const pugi::xml_node& s) { return seconds(120 * settingNumber(s, "set02")); }
+// The memorization minutes of the digit categories (set07) and of Names and
+// Faces (set02), as the settings page offers them.
+int minutesOfSet07(CategoryId c, const pugi::xml_node& s) { return 60 * validatedSetting(c, s, "set07"); }
+int twoMinutesPerSet07(CategoryId c, const pugi::xml_node& s) { return 120 * validatedSetting(c, s, "set07"); }
+int minutesOfSet02(CategoryId c, const pugi::xml_node& s) { return 60 * validatedSetting(c, s, "set02"); }
+int twoMinutesPerSet02(CategoryId c, const pugi::xml_node& s) { return 120 * validatedSetting(c, s, "set02"); }
 
 // Binary recall: 3 minutes after a 1-minute memorization, 15 after 5, and
-// twice the memorization time otherwise. The two short cases match the text
-// exactly as stored.
-int binaryRecallLimit(const pugi::xml_node& s)
+// twice the memorization time otherwise.
+int binaryRecallLimit(CategoryId c, const pugi::xml_node& s)
 {
-    const std::string text = s.attribute("set07").as_string();
-    if (text == "1")
+    const int minutes = validatedSetting(c, s, "set07");
+    if (minutes == 1)
         return 180;
-    if (text == "5")
+    if (minutes == 5)
         return 900;
-    return twoMinutesPerSet07(s);
+    return 120 * minutes;
 }
 
 // Division: the time grows with the dividend's length, 2 x (set02 + 2) digits.
-int divisionLimit(const pugi::xml_node& s)
+int divisionLimit(CategoryId c, const pugi::xml_node& s)
 {
-    const double digits = 2 * (settingNumber(s, "set02") + 2);
+    const int digits = 2 * (validatedSetting(c, s, "set02") + 2);
     static constexpr struct {
         int digits;
         int limit;
@@ -126,17 +94,17 @@ std::vector<StageWindowFacts> buildTable()
         return StageWindowFacts{name, category, fin, R::Results, C::None, MS, L::PaddedMinutes, D::Always, nullptr,
                                 nullptr, 0, 0, false, false, std::move(buttons)};
     };
-    return {
+    std::vector<StageWindowFacts> table{
         // Speed Cards: its buttons keep the captions of the moment the window loaded.
         {"frmSpeedCards_Mem", Cat::SpeedCards, mem, R::Memorization, C::Standard, MS, L::PaddedMinutes,
-         D::ShowClockOrEndedEarly, "set03", fixed300, 162, 0, false, false,
+         D::ShowClockOrEndedEarly, "set03", fixed<300>, 162, 0, false, false,
          {{"btnBack", "ButtonCaption1", Copy, 140, 50, false},
           {"btnFinish", "ButtonCaption5", Copy, 140, 50, false},
           startRecall,
           {"btnNext", "ButtonCaption3", Copy, 140, 50, false},
           {"btnPrev", "ButtonCaption4", Copy, 140, 50, false}}},
         {"frmSpeedCards_Rec", Cat::SpeedCards, rec, R::Recall, C::Standard, MS, L::PaddedMinutes, D::Always, nullptr,
-         fixed300, 162, 0, false, false, {{"btnFinish", "ButtonCaption5", Copy, 140, 50, false}}},
+         fixed<300>, 162, 0, false, false, {{"btnFinish", "ButtonCaption5", Copy, 140, 50, false}}},
         results("frmSpeedCards_Fin", Cat::SpeedCards, {{"btnFinish", "ButtonCaption5", Copy, 150, 50, false}}),
 
         {"frmNumberMrth_Mem", Cat::NumbersMarathon, mem, R::Memorization, C::Standard, MS, L::PlainMinutes,
@@ -158,55 +126,82 @@ std::vector<StageWindowFacts> buildTable()
          twoMinutesPerSet02, 162, 100, false, true, {back140, finish140, nextArrow, prevArrow}},
         results("frmNamesFaces_Fin", Cat::NamesFaces, {finish140, nextArrow, prevArrow}),
 
-        {"frmFlashNumbers_Mem", Cat::FlashNumbers, mem, R::Memorization, C::FlashDigits, MS, L::PaddedMinutes,
-         D::ShowClockOrEndedEarly, "set02", fixed600, 162, 0, false, false, memButtons},
+        {"frmFlashNumbers_Mem", Cat::FlashNumbers, mem, R::Memorization, C::Standard, MS, L::PaddedMinutes,
+         D::ShowClockOrEndedEarly, "set02", fixed<600>, 162, 0, false, false, memButtons},
         {"frmFlashNumbers_Rec", Cat::FlashNumbers, rec, R::Recall, C::Standard, MS, L::PaddedMinutes, D::Always,
-         nullptr, fixed1800, 212, 0, true, false, finishOnly},
+         nullptr, fixed<1800>, 212, 0, true, false, finishOnly},
         results("frmFlashNumbers_Fin", Cat::FlashNumbers, resultsButtons),
 
         {"frmMentalAddition_Main", Cat::MentalAddition, rec, R::Competition, C::Standard, MS, L::PaddedMinutes,
-         D::ShowClock, "set03", fixed600, 162, 140, false, true,
+         D::ShowClock, "set03", fixed<600>, 162, 140, false, true,
          {{"btnBack", "ButtonCaption1", Std, 130, 50, false}, {"btnFinish", "ButtonCaption5", Std, 130, 50, false}}},
         results("frmMentalAddition_Fin", Cat::MentalAddition, resultsButtons),
 
         {"frmMentalMultiplication_Main", Cat::MentalMultiplication, rec, R::Competition, C::Standard, MS,
-         L::PaddedMinutes, D::ShowClock, "set03", fixed900, 162, 140, false, true,
+         L::PaddedMinutes, D::ShowClock, "set03", fixed<900>, 162, 140, false, true,
          {{"btnBack", "ButtonCaption1", Std, 150, 50, false}, finish150}},
         results("frmMentalMultiplication_Fin", Cat::MentalMultiplication, resultsButtons),
 
         {"frmMentalSquareRoot_Main", Cat::MentalSquareRoot, rec, R::Competition, C::Standard, MS, L::PaddedMinutes,
-         D::ShowClock, "set01", fixed900, 162, 140, false, true,
+         D::ShowClock, "set01", fixed<900>, 162, 140, false, true,
          {{"btnBack", "ButtonCaption1", Std, 150, 50, false}, finish150}},
         results("frmMentalSquareRoot_Fin", Cat::MentalSquareRoot, resultsButtons),
 
         {"frmCalendarDates_Main", Cat::CalendarDates, rec, R::Competition, C::Standard, MS, L::PaddedMinutes,
-         D::ShowClock, "set06", fixed60, 162, 170, false, false,
+         D::ShowClock, "set06", fixed<60>, 162, 170, false, false,
          {back140, finish140, {"btnSkip", "ButtonCaption7", Std, 200, 50, false},
           {"btnDates", nullptr, ButtonKind::Weekday, 80, 50, false}}},
         results("frmCalendarDates_Fin", Cat::CalendarDates, resultsButtons),
 
-        {"frmFlashAnzan_Main", Cat::FlashAnzan, rec, R::Competition, C::FlashAnzan, MS, L::PaddedMinutes,
+        {"frmFlashAnzan_Main", Cat::FlashAnzan, rec, R::Competition, C::Unlimited, MS, L::PaddedMinutes,
          D::ShowClock, "set02", nullptr, 162, 140, false, false, {back140, finish140}},
         results("frmFlashAnzan_Fin", Cat::FlashAnzan, resultsButtons),
 
-        {"frmSpokenNumbers_Mem", Cat::SpokenNumbers, mem, R::Memorization, C::SpokenDigits, MS, L::PaddedMinutes,
-         D::ShowClockOrEndedEarly, "set02", fixed600, 162, 0, false, false, memButtons},
+        {"frmSpokenNumbers_Mem", Cat::SpokenNumbers, mem, R::Memorization, C::Standard, MS, L::PaddedMinutes,
+         D::ShowClockOrEndedEarly, "set02", fixed<600>, 162, 0, false, false, memButtons},
         {"frmSpokenNumbers_Rec", Cat::SpokenNumbers, rec, R::Recall, C::Standard, MS, L::PaddedMinutes, D::Always,
-         nullptr, fixed1800, 212, 0, true, false, finishOnly},
+         nullptr, fixed<1800>, 212, 0, true, false, finishOnly},
         results("frmSpokenNumbers_Fin", Cat::SpokenNumbers, resultsButtons),
 
-        {"frmMentalDivision_Main", Cat::MentalDivision, rec, R::Competition, C::Division, MS, L::MinutesSeconds,
+        {"frmMentalDivision_Main", Cat::MentalDivision, rec, R::Competition, C::RemainingOrUsed, MS, L::MinutesSeconds,
          D::ShowClock, "set03", divisionLimit, 162, 140, false, true,
          {{"btnBack", "ButtonCaption1", Std, 150, 50, false}, finish150}},
         // Opened by the competition window itself, while the stage code stays 4.
         results("frmMentalDivision_Fin", Cat::MentalDivision, resultsButtons),
 
-        {"frmNumbersAndShapes_Mem", Cat::NumbersAndShapes, mem, R::Memorization, C::NumberShapeItems, MS,
-         L::PaddedMinutes, D::ShowClockOrEndedEarly, "set02", fixed600, 162, 0, false, false, memButtons},
-        {"frmNumbersAndShapes_Rec", Cat::NumbersAndShapes, rec, R::Recall, C::NumberShapeQuestions, MS,
-         L::PaddedMinutes, D::Always, nullptr, fixed1200, 212, 0, true, false, finishOnly},
+        {"frmNumbersAndShapes_Mem", Cat::NumbersAndShapes, mem, R::Memorization, C::Standard, MS,
+         L::PaddedMinutes, D::ShowClockOrEndedEarly, "set02", fixed<600>, 162, 0, false, false, memButtons},
+        {"frmNumbersAndShapes_Rec", Cat::NumbersAndShapes, rec, R::Recall, C::Standard, MS,
+         L::PaddedMinutes, D::Always, nullptr, fixed<1200>, 212, 0, true, false, finishOnly},
         results("frmNumbersAndShapes_Fin", Cat::NumbersAndShapes, resultsButtons),
     };
+
+    for (StageWindowFacts& f : table) {
+        const std::string name = f.name;
+        // Recall records at least a second, except Names and Faces, whose
+        // recall keeps what it measured.
+        if (f.role == R::Recall && f.category != Cat::NamesFaces)
+            f.timeFloor = 1.0f;
+        if (name == "frmFlashNumbers_Mem") {
+            f.pacing = Pacing::EveryClockSecond;
+            f.beepSetting = "set01";
+        } else if (name == "frmSpokenNumbers_Mem") {
+            f.pacing = Pacing::EveryClockSecond;
+        } else if (name == "frmNumbersAndShapes_Mem") {
+            f.pacing = Pacing::EveryInterval;
+            f.intervalSeconds = 2;
+            f.beepSetting = "set01";
+        } else if (name == "frmNumbersAndShapes_Rec") {
+            f.pacing = Pacing::EveryInterval;
+            f.intervalSeconds = 4;
+        } else if (name == "frmCalendarDates_Main") {
+            f.timeFromShownFace = true;
+            f.captionSetSetting = "set01";
+        } else if (name == "frmMentalDivision_Main") {
+            f.opensOwnResults = true;
+        }
+    }
+    return table;
 }
 
 } // namespace

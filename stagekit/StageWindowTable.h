@@ -18,14 +18,18 @@ enum class StageRole { Memorization, Recall, Competition, Results };
 
 // Which clock runs in a window.
 enum class ClockKind {
-    None,                 // results windows
-    Standard,             // counts to its limit and ends the stage there
-    NumberShapeItems,     // standard, plus a new item every 2 s
-    NumberShapeQuestions, // standard, plus a new question every 4 s
-    FlashDigits,          // standard, plus a new digit (and a beep) with every new second
-    SpokenDigits,         // standard, plus a new spoken digit with every new second
-    FlashAnzan,           // counts without limit until the competition ends
-    Division,             // standard; shows the time left or the time used
+    None,            // results windows
+    Standard,        // counts to its limit and ends the stage there
+    Unlimited,       // counts without limit until the window ends the stage
+    RemainingOrUsed, // standard; a click on the face toggles between the time left and the time used
+};
+
+// The steps a window presents at a steady pace while its clock runs
+// (pacedStep of the window, with the step's number from 1).
+enum class Pacing {
+    None,
+    EveryClockSecond, // step 1 at the first showing and again at the first tick, step k + 1 when the face shows second k
+    EveryInterval,    // step 1 at the first showing, step k intervalSeconds x (k - 1) after it
 };
 
 // When the clock face is drawn.
@@ -48,7 +52,11 @@ struct ButtonFacts {
     bool hiddenAtStart; // START RECALL STAGE until the early finish
 };
 
-// Every fact of a stage window that the kit reads, one row per window.
+// A time limit in whole seconds from the category's settings element.
+using TimeLimitRule = int (*)(CategoryId category, const pugi::xml_node& settings);
+
+// Every fact of a stage window that the kit reads, one row per window. The
+// windows read these and never change them.
 struct StageWindowFacts {
     const char* name; // "frmNumberMrth_Mem"
     CategoryId category;
@@ -59,16 +67,33 @@ struct StageWindowFacts {
     LimitTextKind limitText;
     DrawWhen drawWhen;
     const char* showClockSetting; // the settings attribute that shows the clock, null for none
-    int (*timeLimit)(const pugi::xml_node& settings); // seconds; null for none
+    TimeLimitRule timeLimit;      // null for none
     int clockWidth;     // 162 or 212; 0 without a clock
     int panelOffset;    // the clock panel's centre right of the window's centre line
     bool hoursFaceFirst; // the face shows "0:00:00" before the first tick
     bool answerGridKeepsFocus; // every control hands the focus on to the answer grid
     std::vector<ButtonFacts> buttons;
+    // Paced steps, their interval, and the setting that adds a beep to each
+    // step after the first (null: never a beep).
+    Pacing pacing = Pacing::None;
+    int intervalSeconds = 0;
+    const char* beepSetting = nullptr;
+    // The lowest time a window records for its stage (recall: one second).
+    float timeFloor = 0.0f;
+    // The competition time recorded is the one the face last showed, not a
+    // new reading of the clock.
+    bool timeFromShownFace = false;
+    // The competition window opens its results window itself and leaves the
+    // stage code as it is.
+    bool opensOwnResults = false;
+    // The setting that picks the weekday buttons' caption set (1 or 2).
+    const char* captionSetSetting = nullptr;
 
     bool hasClock() const { return clock != ClockKind::None; }
     bool hasLimit() const { return timeLimit != nullptr; }
     const ButtonFacts* button(const char* buttonName) const;
+    // The limit of the window from the loaded settings; 0 without one.
+    int limitFromSettings() const;
 };
 
 // The 33 stage windows.
@@ -78,11 +103,5 @@ const StageWindowFacts* stageWindowFacts(const QString& name);
 // results window is listed under the results stage though it is opened by
 // the competition window).
 const StageWindowFacts* stageWindowFacts(CategoryId category, StageId stage);
-
-// A setting read as a number, the way the windows read them: leading
-// blanks skipped, the longest numeric start taken, 0 when there is none.
-double settingNumber(const pugi::xml_node& settings, const char* attribute);
-// The settings element of a category in the settings document.
-pugi::xml_node categorySettings(CategoryId category);
 
 } // namespace talvendo

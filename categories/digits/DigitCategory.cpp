@@ -1,10 +1,9 @@
 #include "categories/digits/DigitCategory.h"
 
+#include "core/CategorySettings.h"
 #include "core/CompetitionDocument.h"
-#include "mainwindow/SettingsRules.h"
+#include "core/SettingsRules.h"
 #include "platform/RandomSource.h"
-#include "platform/Rounding.h"
-#include "stagekit/StageWindowTable.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -14,14 +13,14 @@ namespace talvendo {
 const DigitCategoryParams& numbersMarathonParams()
 {
     static const DigitCategoryParams params{
-        Category::NumbersMarathon, "NumbersMarathon", 40, 125, 10, 6, {1, 5, 10, 15, 30, 60}, 2, 60};
+        Category::NumbersMarathon, "NumbersMarathon", 40, 125, 10, 6};
     return params;
 }
 
 const DigitCategoryParams& binaryDigitsParams()
 {
     static const DigitCategoryParams params{
-        Category::BinaryDigits, "BinaryDigits", 30, 175, 2, 12, {1, 5, 10, 30}, 3, 30};
+        Category::BinaryDigits, "BinaryDigits", 30, 175, 2, 12};
     return params;
 }
 
@@ -31,16 +30,6 @@ const DigitCategoryParams& digitParams(CategoryId category)
 }
 
 namespace {
-
-// A whole setting within [low, high], else the fallback.
-int wholeSetting(const pugi::xml_node& settings, const char* attribute, int low, int high, int fallback)
-{
-    const double value = settingNumber(settings, attribute);
-    const long long whole = roundToWhole(value);
-    if (value != static_cast<double>(whole) || whole < low || whole > high)
-        return fallback;
-    return static_cast<int>(whole);
-}
 
 std::vector<int> runsOf(const QString& split)
 {
@@ -54,17 +43,14 @@ std::vector<int> runsOf(const QString& split)
 
 DigitSettings readDigitSettings(const DigitCategoryParams& params, const pugi::xml_node& settings)
 {
+    const CategoryId c = params.category;
     DigitSettings s;
-    s.blockWidth = wholeSetting(settings, "set01", 1, params.maxBlockWidth, params.defaultBlockWidth);
-    s.rowEnds = settingNumber(settings, "set02") == 1.0;
-    s.blockHeight = wholeSetting(settings, "set03", 1, DigitCategoryParams::maxBlockHeight, 1);
-    s.pageEnds = settingNumber(settings, "set04") == 1.0;
-    s.sequentialNumbers = settingNumber(settings, "set05") == 2.0;
-    s.showClock = settingNumber(settings, "set06") == 1.0;
-    int minutes = wholeSetting(settings, "set07", 1, 60, params.defaultMinutes);
-    if (std::find(params.minutesOffered.begin(), params.minutesOffered.end(), minutes) == params.minutesOffered.end())
-        minutes = params.defaultMinutes;
-    s.timeLimit = minutes * 60;
+    s.blockWidth = validatedSetting(c, settings, "set01");
+    s.rowEnds = settingIs(settings, "set02", 1);
+    s.blockHeight = validatedSetting(c, settings, "set03");
+    s.pageEnds = settingIs(settings, "set04", 1);
+    s.sequentialNumbers = settingIs(settings, "set05", 2);
+    s.showClock = settingIs(settings, "set06", 1);
 
     // The split must be one the page offers for this width; a blank one is
     // the whole group as one run.

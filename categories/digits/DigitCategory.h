@@ -20,10 +20,6 @@ struct DigitCategoryParams {
     int rowCount;         // N
     int alphabet;         // digits 0 .. alphabet - 1
     int maxBlockWidth;    // widths the settings page offers: 1 .. this
-    std::vector<int> minutesOffered;
-    // Defaults, used where a stored setting is not one the page offers.
-    int defaultBlockWidth;
-    int defaultMinutes;
 
     static constexpr int rowsPerPage = 25;
     static constexpr int maxBlockHeight = 4;
@@ -46,14 +42,14 @@ struct DigitSettings {
     bool pageEnds = true;    // set04 = 1: the last band of a page ends there
     bool sequentialNumbers = false; // set05 = 2: band and line numbers run on over the pages
     bool showClock = true;   // set06 = 1
-    int timeLimit = 60;      // set07 minutes, in seconds
     std::vector<int> runWidths; // set09: the coloured runs of a group
 };
 
-// Reads the settings element of the category. A group size, time or run
-// split that the settings page never offers (a hand-edited file) is taken
-// as the category's default, so no later rule can divide by zero, loop
-// without end or run past the ten run colours.
+// Reads the settings element of the category. A group size or run split
+// that the settings page never offers (a hand-edited file) is taken as the
+// category's default, so no later rule can divide by zero, loop without end
+// or run past the ten run colours. (The time limits are the stage windows'
+// own facts.)
 DigitSettings readDigitSettings(const DigitCategoryParams& params, const pugi::xml_node& settings);
 
 // Whether the groups end at every line end, so that a header row can number

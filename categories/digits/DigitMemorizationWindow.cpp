@@ -1,6 +1,7 @@
 #include "categories/digits/DigitMemorizationWindow.h"
 
 #include "core/AppState.h"
+#include "core/CategorySettings.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/VbKeys.h"
 #include "stagekit/StageButton.h"
@@ -17,7 +18,6 @@ DigitMemorizationWindow::DigitMemorizationWindow(const StageWindowFacts& facts, 
     if (s.competitionDoc)
         GenerateDigits(params, *s.competitionDoc);
     settings = readDigitSettings(params, categorySettings(params.category));
-    timeLimit = settings.timeLimit;
 
     gSoru = new FlexGrid(this);
     gSoru->setObjectName(QStringLiteral("gSoru"));
@@ -73,7 +73,7 @@ void DigitMemorizationWindow::moveTo(int group)
 
 void DigitMemorizationWindow::Form_KeyDown(int& keyCode, int)
 {
-    if (firstActivation)
+    if (firstActivation())
         return;
     if (keyCode == VbKey::Left) {
         if (currentGroup > 1)
@@ -96,7 +96,7 @@ void DigitMemorizationWindow::keyPressEvent(QKeyEvent* event)
 
 void DigitMemorizationWindow::gSoru_MouseDown(int, int, double, double)
 {
-    if (firstActivation)
+    if (firstActivation())
         return;
     // The group of the cell under the pointer; presses beside the cells
     // (scroll bars, the ground below the rows) find none.

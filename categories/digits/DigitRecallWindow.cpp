@@ -1,6 +1,7 @@
 #include "categories/digits/DigitRecallWindow.h"
 
 #include "core/AppState.h"
+#include "core/CategorySettings.h"
 #include "core/CompetitionDocument.h"
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
@@ -28,27 +29,11 @@ constexpr int pageRows = DigitCategoryParams::rowsPerPage + 1;
 
 } // namespace
 
-int DigitRecallWindow::recallLimit(const DigitCategoryParams& params, const DigitSettings& settings,
-                                   const pugi::xml_node& categorySettings)
-{
-    if (params.category == Category::BinaryDigits) {
-        // The stored text decides: "01" or " 5" take the general rule.
-        const std::string text = categorySettings.attribute("set07").as_string();
-        if (text == "1")
-            return 180;
-        if (text == "5")
-            return 900;
-    }
-    return 2 * settings.timeLimit;
-}
-
 DigitRecallWindow::DigitRecallWindow(const StageWindowFacts& facts, QWidget* parent)
     : StageWindow(facts, parent)
     , params(digitParams(facts.category))
 {
-    const pugi::xml_node stored = categorySettings(params.category);
-    settings = readDigitSettings(params, stored);
-    timeLimit = recallLimit(params, settings, stored);
+    settings = readDigitSettings(params, categorySettings(params.category));
 
     gCevap = new FlexGrid(this);
     gCevap->setObjectName(QStringLiteral("gCevap"));
@@ -118,7 +103,7 @@ void DigitRecallWindow::AdvanceCursor()
 
 void DigitRecallWindow::gCevap_AfterRowColChange(int oldRow, int, int newRow, int newCol)
 {
-    if (firstActivation)
+    if (firstActivation())
         return;
     const int FR = gCevap->FixedRows();
     if (newRow < FR + 1)

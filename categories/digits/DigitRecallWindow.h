@@ -27,11 +27,6 @@ public:
     // or to the first cell of the next group.
     void AdvanceCursor();
 
-    // The recall limit: twice the memorization time; Binary Digits gives
-    // 3 minutes after 1 and 15 after 5.
-    static int recallLimit(const DigitCategoryParams& params, const DigitSettings& settings,
-                           const pugi::xml_node& categorySettings);
-
 protected:
     void layoutControls(int W, int H) override;
     QList<QWidget*> framedControls() const override;

@@ -2,6 +2,7 @@
 
 #include "categories/digits/DigitScoring.h"
 #include "core/AppState.h"
+#include "core/CategorySettings.h"
 #include "core/CompetitionDocument.h"
 #include "core/Languages.h"
 #include "platform/NumberText.h"
@@ -259,7 +260,7 @@ void DigitResultsWindow::openingStep()
 
 void DigitResultsWindow::gSonuclar_AfterRowColChange(int oldRow, int, int newRow, int newCol)
 {
-    if (firstActivation)
+    if (firstActivation())
         return;
     FlexGrid& g = *gSonuclar;
     // Each correction below moves the cell again, and that move is handled

@@ -29,6 +29,7 @@ public:
 
     FlexGrid* gSonuclar = nullptr;
     FlexGrid* gScore = nullptr;
+    FlexGrid* gAciklama = nullptr; // the notice below the sheet
 
     void gSonuclar_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
     void HighlightGroup();

@@ -4,6 +4,7 @@
 
 #include "categories/digits/DigitCategory.h"
 #include "categories/digits/DigitWindows.h"
+#include "core/CategorySettings.h"
 
 #include <vector>
 

@@ -67,7 +67,7 @@ TEST_F(DigitMemorizationTest, LayoutAtTheUsualSize)
         EXPECT_EQ(w->gSoru->ColHidden(1), !c.bandColumn) << where;
         EXPECT_EQ(w->btnFinish->geometry(), QRect(c.grid.right() + 1 - 140, c.grid.y() - 60, 140, 50)) << where;
         EXPECT_EQ(w->btnBack->geometry(), QRect(170, c.grid.y() - 60, 140, 50)) << where;
-        EXPECT_EQ(w->gAciklama->x(), 290) << where;
+        EXPECT_EQ(w->attentionNotice()->x(), 290) << where;
         EXPECT_EQ(w->btnCevabaGec->x(), 390) << where;
     }
 }
@@ -139,7 +139,7 @@ TEST_F(DigitMemorizationTest, EarlyFinishShowsTheNoticeThenRecallKeepsTheTime)
     EXPECT_EQ(memTime(Category::BinaryDigits), QStringLiteral("83.46"));
     EXPECT_FALSE(w->gSoru->isVisible());
     EXPECT_FALSE(w->btnFinish->isVisible());
-    EXPECT_TRUE(w->gAciklama->isVisible());
+    EXPECT_TRUE(w->attentionNotice()->isVisible());
     EXPECT_TRUE(w->btnCevabaGec->isVisible());
     EXPECT_TRUE(visits.empty());
     clickButton(w->btnCevabaGec);
@@ -153,7 +153,7 @@ TEST_F(DigitMemorizationTest, TimeUpAndLateYesHandOverOnceWithTheLimit)
     const std::vector<std::pair<int, int>> recall{{Category::NumbersMarathon, Stage::RecallOrCompetition}};
     set(Category::NumbersMarathon, "set07", "1");
     DigitMemorizationWindow* w = open(Category::NumbersMarathon);
-    EXPECT_EQ(w->timeLimit, 60);
+    EXPECT_EQ(w->clock().timeLimit, 60);
     tickAt(w, 60.5);
     EXPECT_EQ(visits, recall);
     EXPECT_EQ(memTime(Category::NumbersMarathon), QStringLiteral("60"));

@@ -74,14 +74,14 @@ TEST_F(DigitRecallTest, RecallTimeIsTwiceTheMemorizationTimeWithTwoBinaryExcepti
         {Category::NumbersMarathon, "1", 120, "0:02:00"},   {Category::NumbersMarathon, "60", 7200, "2:00:00"},
         {Category::BinaryDigits, "1", 180, "0:03:00"},      {Category::BinaryDigits, "5", 900, "0:15:00"},
         {Category::BinaryDigits, "10", 1200, "0:20:00"},    {Category::BinaryDigits, "30", 3600, "1:00:00"},
-        {Category::BinaryDigits, "01", 120, "0:02:00"},
+        {Category::BinaryDigits, "01", 180, "0:03:00"}, // one minute, however it is written
     };
     for (const auto& c : cases) {
         set(c.category, "set07", c.set07);
         DigitRecallWindow* w = open(c.category);
-        EXPECT_EQ(w->timeLimit, c.limit) << c.set07;
+        EXPECT_EQ(w->clock().timeLimit, c.limit) << c.set07;
         tickAt(w, c.limit + 0.5);
-        EXPECT_EQ(w->clockText, QLatin1String(c.limitFace)) << c.set07;
+        EXPECT_EQ(w->clock().clockText, QLatin1String(c.limitFace)) << c.set07;
         EXPECT_TRUE(w->handedOver());
         EXPECT_EQ(QString::fromUtf8(app().competitionDoc->category(c.category).attribute("rec_time").value()),
                   QString::number(c.limit));
@@ -159,7 +159,7 @@ TEST_F(DigitRecallTest, EndOfRecallWritesEveryAnswerIncludingAnOpenEditor)
     type(w, QStringLiteral("1"));
     ASSERT_TRUE(w->gCevap->isEditing());
     // The time runs out while the editor is still open.
-    tickAt(w, w->timeLimit + 0.5);
+    tickAt(w, w->clock().timeLimit + 0.5);
     EXPECT_EQ(answer(Category::BinaryDigits, 1, 1), QStringLiteral("1"));
     EXPECT_EQ(answer(Category::BinaryDigits, 1, 2), QStringLiteral("0"));
     EXPECT_EQ(answer(Category::BinaryDigits, 1, 3), QString());

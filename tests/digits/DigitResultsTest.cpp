@@ -288,7 +288,7 @@ TEST_F(DigitResultsTest, TheCursorStaysOnTheDigitsAndTheHighlightFollowsItsGroup
     ASSERT_NE(w, nullptr);
     FlexGrid* g = w->gSonuclar;
     const auto groupAt = [](int row, int col) { return (row - 1 - (row - 1) / 26 - 1) * 20 + (col - 2) / 2 + 1; };
-    EXPECT_FALSE(w->firstActivation);
+    EXPECT_FALSE(w->firstActivation());
     EXPECT_EQ(w->currentGroup, 1);
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), 2);

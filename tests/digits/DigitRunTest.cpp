@@ -44,7 +44,7 @@ TEST_F(DigitRunTest, FromTheMenuThroughRecallToTheScore)
         QCoreApplication::processEvents();
         auto* memorization = current();
         ASSERT_NE(memorization, nullptr);
-        clock.clock().advance(memorization->timeLimit + 1);
+        clock.clock().advance(memorization->clock().timeLimit + 1);
         memorization->trmSure_Timer();
         settle();
         QCoreApplication::processEvents();

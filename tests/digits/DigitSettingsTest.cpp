@@ -1,6 +1,7 @@
 #include "categories/digits/DigitCategory.h"
 
 #include "core/AppState.h"
+#include "stagekit/StageWindowTable.h"
 #include "core/CompetitionDocument.h"
 #include "platform/RandomSource.h"
 
@@ -47,7 +48,8 @@ TEST(DigitSettings, ReadWithTheCategoryDefaultsForWhatThePageNeverOffers)
         const DigitSettings s = readDigitSettings(digitParams(c.category), node);
         EXPECT_EQ(s.blockWidth, c.width) << c.name;
         EXPECT_EQ(s.blockHeight, c.height) << c.name;
-        EXPECT_EQ(s.timeLimit, c.limit) << c.name;
+        const StageWindowFacts* memorization = stageWindowFacts(c.category, Stage::Memorization);
+        EXPECT_EQ(memorization->timeLimit(c.category, node), c.limit) << c.name;
         EXPECT_EQ(s.runWidths, c.runs) << c.name;
     }
 }

@@ -27,7 +27,7 @@ protected:
         r.timerEnabled = true;
         r.timeoutTicks = 5;
         r.timerInterval = 10;
-        r.timeoutButton = 7;
+        r.timeoutButton = MsgBoxAnswer::No;
         r.title = QStringLiteral("TALVENDO");
         r.text = QString::fromUtf8("Möchten Sie zurückgehen?");
     }
@@ -58,7 +58,7 @@ TEST_F(TimedMsgBoxTest, NoAnswerIsNoAfterTheTimeOut)
              << box.button(QMessageBox::No)->text();
         EXPECT_EQ(app().msgBoxWindow, &box);
     });
-    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), 7);
+    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), MsgBoxAnswer::No);
     EXPECT_EQ(app().msgBoxRequest.tickCount, 5);
     EXPECT_FALSE(app().msgBoxWindow);
     EXPECT_FALSE(timer->isActive());
@@ -68,7 +68,7 @@ TEST_F(TimedMsgBoxTest, NoAnswerIsNoAfterTheTimeOut)
 TEST_F(TimedMsgBoxTest, YesWithinTheTime)
 {
     whenShown([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), 6);
+    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), MsgBoxAnswer::Yes);
     EXPECT_FALSE(timer->isActive());
     EXPECT_LT(app().msgBoxRequest.tickCount, 5);
 }
@@ -76,7 +76,7 @@ TEST_F(TimedMsgBoxTest, YesWithinTheTime)
 TEST_F(TimedMsgBoxTest, ATimeOutOfOneTickAnswersAtTheFirst)
 {
     app().msgBoxRequest.timeoutTicks = 1;
-    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), 7);
+    EXPECT_EQ(ShowTimedMsgBox(app().msgBoxRequest, &window), MsgBoxAnswer::No);
     EXPECT_EQ(app().msgBoxRequest.tickCount, 1);
 }
 

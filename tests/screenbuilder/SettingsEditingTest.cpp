@@ -1,11 +1,11 @@
 #include "support/MainWindowFixture.h"
 
-#include "mainwindow/SettingsRules.h"
+#include "core/SettingsRules.h"
 #include "platform/TimeOfDayClock.h"
 #include "platform/Xml.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
-#include "screenbuilder/StageWindows.h"
+#include "stagekit/StageRegistry.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -147,8 +147,7 @@ TEST_F(SettingsEditingTest, StartStoresWhatThePageShowsThenCountsDown)
     EXPECT_EQ(main->btnControl01->geometry(), QRect(550, 568, 180, 50));
 
     // At zero the calculation category goes straight to its competition.
-    registerStageWindow(Category::CalendarDates, Stage::RecallOrCompetition, QStringLiteral("frmCalendarDates_Main"),
-                        [](QWidget* parent) { return new QWidget(parent); });
+    clearStageWindowRegistry(); // the kit's own window stands in for the category's
     clock.clock().advance(4.4);
     main->trmSure_Timer();
     EXPECT_EQ(app().stageCode, Stage::Concentration);

@@ -1,10 +1,14 @@
 #include "support/MainWindowFixture.h"
 
+#include "core/CategorySettings.h"
 #include "core/Languages.h"
 #include "core/SettingsFile.h"
 #include "platform/Xml.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
+#include "stagekit/KitWindows.h"
+
+#include <QTimer>
 
 using namespace talvendo;
 using talvendo::testing::MainWindowFixture;
@@ -174,6 +178,35 @@ TEST_F(SettingsPagesTest, LateElementsAreAddedOnceWhenTheirScreenIsBuilt)
     ASSERT_TRUE(xml::loadFile(saved, folder.filePath(QStringLiteral("settings.xml"))));
     EXPECT_STREQ(saved.child("Ayarlar").child("FlashAnzan").attribute("set03").value(), "60");
     EXPECT_EQ(grid().TextMatrix(4, 2), QStringLiteral("60"));
+}
+
+} // namespace
+
+namespace {
+
+// A hand-edited value reads the same on the settings page, in the countdown
+// and in the stage window: the page shows the clock setting as Yes exactly
+// when the window shows its clock, and the countdown runs the concentration
+// seconds the one reader gives.
+TEST_F(SettingsPagesTest, AHandEditedValueReadsTheSameEverywhere)
+{
+    start();
+    auto element = app().settingsDoc->child("Ayarlar").child("MentalSquareRoot");
+    const StageWindowFacts& facts = *stageWindowFacts(Category::MentalSquareRoot, Stage::RecallOrCompetition);
+    for (const char* text : {"1", " 1", "01", "1.0", "2", "", "abc", "1e9", "-1"}) {
+        xml::setAttribute(element, "set01", std::string_view(text));
+        xml::setAttribute(element, "set02", std::string_view(text));
+        openPage(Category::MentalSquareRoot);
+        const bool pageSaysYes = grid().TextMatrix(0, 2) == caption("SettingsCaption26");
+        KitStageWindow window(facts, nullptr);
+        EXPECT_EQ(pageSaysYes, window.clock().showClock) << '"' << text << '"';
+
+        xml::setAttribute(element, "set02", std::string_view(text == std::string("1") ? "30" : text));
+        app().stageCode = Stage::Concentration;
+        main->ekranObjeleriAyarla();
+        EXPECT_EQ(main->countdownSeconds, validatedSetting(Category::MentalSquareRoot, "set02")) << '"' << text << '"';
+        main->trmSure->stop();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/StageFixture.h"
 
+#include "core/CategorySettings.h"
+
 #include "platform/gui/PictureBox.h"
 #include "stagekit/StageWindowTable.h"
 
@@ -33,26 +35,26 @@ TEST_F(StageClockTest, ClockStartsAtTheFirstShowingAndRunsHalfASecondBehind)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("frmFlashNumbers_Rec"));
     EXPECT_EQ(w->geometry(), QRect(0, 25, 1280, 743));
-    EXPECT_FALSE(w->firstActivation);
+    EXPECT_FALSE(w->firstActivation());
     EXPECT_TRUE(w->trmSure->isActive());
-    EXPECT_FLOAT_EQ(w->startTime, static_cast<float>(t0) + 0.5f);
+    EXPECT_FLOAT_EQ(w->clock().startTime, static_cast<float>(t0) + 0.5f);
     EXPECT_EQ(w->picTime->geometry(), QRect(534, 0, 212, 81));
     EXPECT_FALSE(w->picTime->storedPicture().isNull()) << "the face shows before the first tick";
 
     tickAt(w, 0.01);
-    EXPECT_NEAR(w->usedTime, -0.49f, 0.001f);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:00")) << "the first tick draws the face";
+    EXPECT_NEAR(w->clock().usedTime, -0.49f, 0.001f);
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:00")) << "the first tick draws the face";
     tickAt(w, 1.0);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:00")) << "0.5 s used is still an even zero";
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:00")) << "0.5 s used is still an even zero";
     tickAt(w, 1.02);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:01"));
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:01"));
 
     // Showing the window again is not a first activation.
-    const float started = w->startTime;
+    const float started = w->clock().startTime;
     w->hide();
     w->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->startTime, started);
+    EXPECT_EQ(w->clock().startTime, started);
 }
 
 TEST_F(StageClockTest, EveryWindowStopsOnItsLimitText)
@@ -89,9 +91,10 @@ TEST_F(StageClockTest, EveryWindowStopsOnItsLimitText)
         StageWindow* w = openStage(c.category, c.stage);
         ASSERT_NE(w, nullptr) << c.category << '/' << c.stage;
         const std::string where = w->objectName().toStdString();
-        EXPECT_EQ(w->timeLimit, c.limit) << where;
+        EXPECT_EQ(w->clock().timeLimit, c.limit) << where;
         EXPECT_EQ(w->picTime->geometry(), QRect(c.panelLeft + 69, 0, c.clockWidth, 81)) << where;
-        w->showRemaining = false;
+        // Division: a click on the face shows the time used (other faces take no clicks).
+        QTest::mouseClick(w->picTime, Qt::LeftButton, {}, QPoint(5, 5));
         // One tick before the limit falls due the clock still runs.
         tickAt(w, c.limit + 0.49);
         EXPECT_TRUE(w->trmSure->isActive()) << where;
@@ -99,7 +102,7 @@ TEST_F(StageClockTest, EveryWindowStopsOnItsLimitText)
         visits.clear();
         tickAt(w, c.limit + 0.5);
         EXPECT_FALSE(w->trmSure->isActive()) << where;
-        EXPECT_EQ(w->clockText, QLatin1String(c.stopText)) << where;
+        EXPECT_EQ(w->clock().clockText, QLatin1String(c.stopText)) << where;
         EXPECT_TRUE(w->handedOver()) << where;
         // Division opens its results itself, without the screen builder.
         ASSERT_EQ(visits.size(), c.category == Category::MentalDivision ? 0u : 1u) << where;
@@ -111,9 +114,9 @@ TEST_F(StageClockTest, HiddenClockDrawsNothingButEndsTheStage)
 {
     setSetting(Category::MentalMultiplication, "set03", "2");
     StageWindow* w = openStage(Category::MentalMultiplication, Stage::RecallOrCompetition);
-    ASSERT_FALSE(w->showClock);
+    ASSERT_FALSE(w->clock().showClock);
     runTo(w, 30);
-    EXPECT_EQ(w->clockText, QString());
+    EXPECT_EQ(w->clock().clockText, QString());
     tickAt(w, 900.5);
     EXPECT_TRUE(w->handedOver());
     ASSERT_EQ(visits.size(), 1u);
@@ -127,12 +130,12 @@ TEST_F(StageClockTest, ClockCountsAcrossMidnight)
     StageWindow* w = openStage(Category::SpokenNumbers, Stage::RecallOrCompetition, 86399.8);
     clock.clock().set(0.2);
     w->trmSure_Timer();
-    EXPECT_NEAR(w->usedTime, -0.1f, 0.006f);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:00"));
+    EXPECT_NEAR(w->clock().usedTime, -0.1f, 0.006f);
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:00"));
     clock.clock().set(10.0);
     w->trmSure_Timer();
-    EXPECT_NEAR(w->usedTime, 9.7f, 0.006f);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:10"));
+    EXPECT_NEAR(w->clock().usedTime, 9.7f, 0.006f);
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:10"));
 }
 
 TEST_F(StageClockTest, DivisionShowsTheTimeLeftUntilClicked)
@@ -140,14 +143,14 @@ TEST_F(StageClockTest, DivisionShowsTheTimeLeftUntilClicked)
     setSetting(Category::MentalDivision, "set02", "1"); // 6-digit dividends: 150 s
     setSetting(Category::MentalDivision, "set03", "1");
     StageWindow* w = openStage(Category::MentalDivision, Stage::RecallOrCompetition);
-    EXPECT_EQ(w->timeLimit, 150);
+    EXPECT_EQ(w->clock().timeLimit, 150);
     tickAt(w, 10.6); // 10.1 used
-    EXPECT_EQ(w->clockText, QStringLiteral("00:10")) << "the clock keeps the time used";
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:10")) << "the clock keeps the time used";
     // A click switches the face at the next new second, not at once.
     QTest::mouseClick(w->picTime, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(w->showRemaining);
+    EXPECT_FALSE(w->showsRemaining());
     tickAt(w, 11.6);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:11"));
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:11"));
     EXPECT_FALSE(w->handedOver());
 }
 
@@ -156,9 +159,9 @@ TEST_F(StageClockTest, FlashAnzanClockNeverStopsByItself)
     setSetting(Category::FlashAnzan, "set02", "1");
     StageWindow* w = openStage(Category::FlashAnzan, Stage::RecallOrCompetition);
     tickAt(w, 3600.5);
-    EXPECT_EQ(w->clockText, QStringLiteral("60:00"));
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("60:00"));
     tickAt(w, 6000.5);
-    EXPECT_EQ(w->clockText, QStringLiteral("00:00"));
+    EXPECT_EQ(w->clock().clockText, QStringLiteral("00:00"));
     EXPECT_TRUE(w->trmSure->isActive());
     EXPECT_FALSE(w->handedOver());
 }
@@ -169,15 +172,14 @@ TEST_F(StageClockTest, FlashAnzanClockNeverStopsByItself)
 class PacedWindow : public KitStageWindow {
 public:
     using KitStageWindow::KitStageWindow;
-    std::vector<std::pair<int, double>> shown; // (itemIndex, seconds since the fixture's start)
+    std::vector<std::pair<int, double>> shown; // (step, seconds since the fixture's start)
     double origin = 0;
 
 protected:
-    void log() { shown.emplace_back(itemIndex, timeOfDayClock().secondsSinceMidnight() - origin); }
-    void ShowNextItem() override { log(); }
-    void ShowNextQuestion() override { log(); }
-    void ShowCurrentDigit() override { log(); }
-    void SpeakCurrentDigit() override { log(); }
+    void pacedStep(int index) override
+    {
+        shown.emplace_back(index, timeOfDayClock().secondsSinceMidnight() - origin);
+    }
 };
 
 class PacedClockTest : public StageClockTest {
@@ -186,8 +188,8 @@ protected:
     {
         const StageWindowFacts* facts = stageWindowFacts(category, stage);
         const double origin = t0;
-        registerStageWindow(category, stage, QLatin1String(facts->name), [facts, origin](QWidget* parent) {
-            auto* w = new PacedWindow(*facts, parent);
+        registerStageWindow(facts->name, [origin](const StageWindowFacts& f, QWidget* parent) {
+            auto* w = new PacedWindow(f, parent);
             w->origin = origin;
             return w;
         });

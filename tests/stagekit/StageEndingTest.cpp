@@ -1,5 +1,7 @@
 #include "support/StageFixture.h"
 
+#include "core/CategorySettings.h"
+
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
 
@@ -48,7 +50,7 @@ protected:
     QPointer<StageWindow> ask(const Row& row, Timing timing, int& timeoutTicks)
     {
         StageWindow* w = openStage(row.category, row.stage);
-        const double L = w->timeLimit;
+        const double L = w->clock().timeLimit;
         double asked = 0;
         switch (timing) {
         case Timing::After: asked = L - 30; break;
@@ -128,7 +130,7 @@ TEST_F(StageEndingTest, EveryEndingHandsOverExactlyOnce)
                 name(timing) + " the box";
             int ticks = 0;
             const QPointer<StageWindow> w = ask(row, timing, ticks);
-            const int L = w->timeLimit;
+            const int L = w->clock().timeLimit;
             EXPECT_EQ(ticks, timing == Timing::After ? 5 : timing == Timing::During ? 4 : 1) << where;
             const std::vector<std::pair<int, int>> once{{row.category, expected.stage}};
             if (expected.atOnce) {
@@ -210,7 +212,7 @@ TEST_F(StageEndingTest, FlashAnzanAsksForFiveSecondsAndIgnoresAnAnswerAfterItsEn
 TEST_F(StageEndingTest, DivisionOpensItsResultsWithTheStageCodeLeftAtFour)
 {
     StageWindow* w = openStage(Category::MentalDivision, Stage::RecallOrCompetition);
-    tickAt(w, w->timeLimit + 0.5);
+    tickAt(w, w->clock().timeLimit + 0.5);
     settle();
     StageWindow* results = current();
     ASSERT_NE(results, nullptr);

@@ -58,14 +58,14 @@ TEST_F(StageLayoutTest, RelayoutAfterAnEarlyFinishFramesTheNotice)
     EXPECT_EQ(w->surface().pixel(material.left() - 4, material.top() - 4), templ(544, 282)) << "the material is framed";
     tickAt(w, 10);
     w->finishNow();
-    ASSERT_TRUE(w->gAciklama->isVisible());
+    ASSERT_TRUE(w->attentionNotice()->isVisible());
     EXPECT_TRUE(w->btnCevabaGec->isVisible());
     EXPECT_FALSE(w->btnFinish->isVisible());
     EXPECT_FALSE(w->btnBack->isVisible());
     // The main window grows: the stage window follows and is laid out anew.
     main->resize(1400, 900);
     ASSERT_EQ(w->size(), QSize(1400, 875));
-    const QRect notice = w->gAciklama->geometry();
+    const QRect notice = w->attentionNotice()->geometry();
     EXPECT_EQ(notice.left(), 350);
     EXPECT_EQ(w->btnCevabaGec->geometry(), QRect(450, notice.bottom() + 1 + 50, 500, 50));
     const QImage& s = w->surface();
@@ -112,8 +112,7 @@ public:
 TEST_F(StageLayoutTest, AnswerGridKeepsTheFocusInCalculationWindows)
 {
     const StageWindowFacts* facts = stageWindowFacts(Category::MentalAddition, Stage::RecallOrCompetition);
-    registerStageWindow(facts->category, facts->stage, QLatin1String(facts->name),
-                        [facts](QWidget* parent) { return new GridWindow(*facts, parent); });
+    registerStageWindow<GridWindow>(facts->name);
     auto* w = static_cast<GridWindow*>(openStage(facts->category, facts->stage));
     for (QWidget* control : std::initializer_list<QWidget*>{w->btnBack, w->btnFinish, w->picTime, w->content, w}) {
         w->setFocus();

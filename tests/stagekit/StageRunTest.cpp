@@ -45,15 +45,15 @@ TEST_F(StageRunTest, EveryCategoryRunsFromTheMenuBackToItsSettingsPage)
             QCoreApplication::processEvents(); // the first activation
             StageWindow* w = current();
             ASSERT_NE(w, nullptr) << where;
-            ASSERT_FALSE(w->firstActivation) << where << ' ' << w->objectName().toStdString();
+            ASSERT_FALSE(w->firstActivation()) << where << ' ' << w->objectName().toStdString();
             if (w->facts().role == StageRole::Results) {
                 w->btnFinish_Click();
-            } else if (w->facts().clock == ClockKind::FlashAnzan) {
+            } else if (w->facts().clock == ClockKind::Unlimited) {
                 clock.clock().advance(30);
                 whenBoxShows([](QMessageBox* box) { press(box, QMessageBox::Yes); });
                 w->btnFinish_Click();
             } else {
-                clock.clock().advance(w->timeLimit + 1);
+                clock.clock().advance(w->clock().timeLimit + 1);
                 w->trmSure_Timer();
             }
             ASSERT_TRUE(w->handedOver()) << where << ' ' << w->objectName().toStdString();

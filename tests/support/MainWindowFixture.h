@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Program.h"
 #include "core/AppState.h"
 #include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"
@@ -39,10 +40,7 @@ protected:
             opened << url.toString();
             return true;
         });
-        backdrop = std::make_unique<FrmZFon>();
-        backdrop->Form_Load();
-        main = std::make_unique<FrmMain>(backdrop.get());
-        main->setScreenBuilder([](FrmMain& m) { ekranObjeleriAyarla(m); });
+        setUpProgram(windows);
     }
 
     void TearDown() override
@@ -99,8 +97,9 @@ protected:
     QStringList opened;
     MessageHandler previousHandler;
     DesktopOpener previousOpener;
-    std::unique_ptr<FrmZFon> backdrop;
-    std::unique_ptr<FrmMain> main;
+    ProgramWindows windows;
+    std::unique_ptr<FrmZFon>& backdrop = windows.backdrop;
+    std::unique_ptr<FrmMain>& main = windows.main;
 };
 
 } // namespace talvendo::testing

@@ -4,8 +4,8 @@
 
 #include "platform/TimeOfDayClock.h"
 #include "platform/gui/SoundPlayer.h"
-#include "screenbuilder/StageWindows.h"
 #include "stagekit/KitWindows.h"
+#include "stagekit/StageRegistry.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -25,7 +25,9 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        registerKitStageWindows();
+        // The kit's own windows for every pair; a category's tests register
+        // its windows over them.
+        clearStageWindowRegistry();
         previousPlayer = installSoundPlayer(sounds);
         main->setScreenBuilder([this](FrmMain& m) {
             visits.emplace_back(app().currentCategory, app().stageCode);

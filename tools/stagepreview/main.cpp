@@ -4,14 +4,10 @@
 // (frmNumberMrth_Mem, frmCalendarDates_Main, ...) at once, with the
 // settings beside the program. --early confirms FINISH straight away, to
 // show a memorization window's notice.
-#include "categories/digits/DigitWindows.h"
+#include "Program.h"
 #include "core/AppState.h"
-#include "core/FrmZFon.h"
 #include "mainwindow/FrmMain.h"
-#include "platform/NumberText.h"
 #include "platform/gui/Fonts.h"
-#include "screenbuilder/ScreenBuilder.h"
-#include "stagekit/KitWindows.h"
 #include "stagekit/StageWindow.h"
 
 #include <QApplication>
@@ -35,20 +31,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     registerProgramFonts();
-    initSharedState(userDecimalSeparator());
-    registerKitStageWindows();
-    registerDigitStageWindows();
-    FrmZFon backdrop;
-    backdrop.Form_Load();
-    FrmMain main(&backdrop);
-    main.setScreenBuilder([](FrmMain& m) { ekranObjeleriAyarla(m); });
-    if (!main.Form_Load())
+    ProgramWindows windows;
+    if (!startProgram(windows))
         return 1;
-    main.show();
+    FrmMain& main = *windows.main;
     app().currentCategory = facts->category;
     app().stageCode = facts->stage;
-    main.ekranObjeleriAyarla();
-    main.temelYarismaEkraniCiz();
+    main.showCurrentScreen();
     if (args.contains(QStringLiteral("--early")))
         QTimer::singleShot(300, [&main] {
             if (auto* stage = qobject_cast<StageWindow*>(main.openStageWindow()))

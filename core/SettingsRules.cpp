@@ -1,4 +1,4 @@
-#include "mainwindow/SettingsRules.h"
+#include "core/SettingsRules.h"
 
 #include "core/Languages.h"
 

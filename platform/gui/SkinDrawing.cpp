@@ -1,4 +1,4 @@
-#include "mainwindow/SkinDrawing.h"
+#include "platform/gui/SkinDrawing.h"
 
 #include "platform/gui/Fonts.h"
 

@@ -1,0 +1,12 @@
+#include "categories/Categories.h"
+
+#include "categories/digits/DigitWindows.h"
+
+namespace talvendo {
+
+void registerCategories()
+{
+    registerDigitStageWindows();
+}
+
+} // namespace talvendo
