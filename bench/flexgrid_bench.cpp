@@ -25,7 +25,7 @@ void build(FlexGrid& grid)
     grid.setMergeCells(MergeMode::Free);
     grid.setRowHeight(-1, 556);
     grid.setColWidth(-1, 395);
-    grid.setColAlignment(-1, 4);
+    grid.setColAlignment(-1, FlexAlign::CenterCenter);
     for (int r = 1; r < grid.Rows(); ++r) {
         const bool pageRow = r % 26 == 1;
         grid.setMergeRow(r, pageRow);

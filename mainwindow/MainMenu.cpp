@@ -272,7 +272,7 @@ void FrmMain::gAciklama_MouseDown(int, int, double, double)
 
 void FrmMain::gAciklama_MouseMove(int, int, double, double)
 {
-    gAciklama->setMousePointer(gAciklama->MouseRow() == 8 ? 99 : 0);
+    gAciklama->setMousePointer(gAciklama->MouseRow() == 8 ? FlexPointer::Custom : FlexPointer::Default);
 }
 
 } // namespace talvendo

@@ -26,14 +26,14 @@ void FrmMain::setUpSettingsGrid()
     g.setBackColor(QColor(197, 214, 237));
     g.setBackColorBkg(QColor(197, 214, 237));
     g.setForeColor(QColor(0, 0, 0));
-    g.setGridLines(0);
-    g.setHighLight(1);
+    g.setGridLines(FlexGridLines::None);
+    g.setHighLight(FlexHighLight::Always);
     g.setBackColorSel(QColor(255, 255, 192));
     g.setForeColorSel(QColor(128, 0, 0));
-    g.setFocusRect(0);
+    g.setFocusRect(FlexFocusRect::None);
     g.setExtendLastCol(true);
-    g.setEditable(2);
-    g.setScrollBars(0);
+    g.setEditable(FlexEdit::KeyboardMouse);
+    g.setScrollBars(FlexScrollBars::None);
     connect(&g, &FlexGrid::BeforeRowColChange, this, &FrmMain::gSettings_BeforeRowColChange);
     connect(&g, &FlexGrid::AfterRowColChange, this, &FrmMain::gSettings_AfterRowColChange);
     connect(&g, &FlexGrid::BeforeEdit, this, &FrmMain::gSettings_BeforeEdit);
@@ -99,12 +99,12 @@ void FrmMain::setSettingsRowEnabled(int row, bool enabled)
     if (enabled) {
         gSettings->setCell(CellProperty::ForeColor, row, 0, row, 1, captionColour);
         gSettings->setCell(CellProperty::ForeColor, row, 2, row, 3, QColor(0, 0, 0));
-        gSettings->setCell(CellProperty::TextStyle, row, 0, row, 3, 0);
+        gSettings->setCell(CellProperty::TextStyle, row, 0, row, 3, FlexTextStyle::Flat);
         addEditableCell(editableCells, row, 2);
     } else {
         // Switched off: engraved grey, and out of the cursor's reach.
         gSettings->setCell(CellProperty::ForeColor, row, 0, row, 3, disabledColour);
-        gSettings->setCell(CellProperty::TextStyle, row, 0, row, 3, 4);
+        gSettings->setCell(CellProperty::TextStyle, row, 0, row, 3, FlexTextStyle::InsetLight);
         removeEditableCell(editableCells, row, 2);
     }
 }

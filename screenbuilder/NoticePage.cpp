@@ -33,8 +33,8 @@ void BuildNoticePage(FrmMain& main, ScreenBuild& build)
     g.setCell(CellProperty::BackColor, 1, 1, QColor(151, 188, 238));
     g.setCell(CellProperty::ForeColor, 8, 1, QColor(0, 0, 255));
     g.setCell(CellProperty::FontUnderline, 8, 1, true);
-    g.setCell(CellProperty::Alignment, 1, 1, 4);
-    g.setCell(CellProperty::Alignment, 8, 1, 10, 1, 4);
+    g.setCell(CellProperty::Alignment, 1, 1, FlexAlign::CenterCenter);
+    g.setCell(CellProperty::Alignment, 8, 1, 10, 1, FlexAlign::CenterCenter);
     g.setCell(CellProperty::BackColor, 8, 1, QColor(255, 255, 192));
     g.setCell(CellProperty::BackColor, 9, 1, QColor(255, 255, 0));
     g.setCell(CellProperty::BackColor, 10, 1, QColor(242, 242, 0));
@@ -46,7 +46,7 @@ void BuildNoticePage(FrmMain& main, ScreenBuild& build)
     g.setColWidth(0, 120);
     g.setColWidth(1, 11730);
     g.setColWidth(2, 120);
-    g.setAutoSizeMode(1);
+    g.setAutoSizeMode(FlexAutoSize::RowHeight);
     g.AutoSize(1, 1, false, 90);
     for (const int spacer : {0, 7, 11})
         g.setRowHeight(spacer, 120);

@@ -388,9 +388,9 @@ void BuildSettingsPage(FrmMain& main, ScreenBuild& build)
             g.setCell(CellProperty::FontSize, row, 2, 11.0);
 
     // 9, 10, 11: alignments and caption colour.
-    g.setColAlignment(-1, 1);
-    g.setColAlignment(0, 7);
-    g.setColAlignment(1, 4);
+    g.setColAlignment(-1, FlexAlign::LeftCenter);
+    g.setColAlignment(0, FlexAlign::RightCenter);
+    g.setColAlignment(1, FlexAlign::CenterCenter);
     if (page.pictureAlignment >= 0)
         for (int r = 0; r < page.rows; ++r)
             g.setCell(CellProperty::PictureAlignment, r, 2, page.pictureAlignment);

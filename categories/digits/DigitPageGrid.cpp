@@ -39,16 +39,16 @@ void styleMemorizationGrid(FlexGrid& g)
     g.setForeColor(digitColours::gridText);
     g.setBackColorFixed(QColor(192, 192, 192));
     g.setForeColorFixed(QColor(0, 0, 0));
-    g.setHighLight(0);
-    g.setFocusRect(0);
+    g.setHighLight(FlexHighLight::Never);
+    g.setFocusRect(FlexFocusRect::None);
     g.setGridColor(QColor(255, 255, 255));
     g.setGridColorFixed(QColor(234, 255, 239));
-    g.setGridLines(1);
-    g.setGridLinesFixed(1);
+    g.setGridLines(FlexGridLines::Flat);
+    g.setGridLinesFixed(FlexGridLines::Flat);
     g.setBackColorBkg(QColor(255, 255, 255));
     g.setSheetBorder(QColor(197, 214, 237));
-    g.setEditable(0);
-    g.setScrollBars(3);
+    g.setEditable(FlexEdit::None);
+    g.setScrollBars(FlexScrollBars::Both);
     g.setScrollTrack(true);
 }
 
@@ -102,7 +102,7 @@ void BuildPageGrid(FlexGrid& g, const DigitCategoryParams& params, const DigitSe
         g.setFixedRows(0);
     }
     const int rows = g.Rows();
-    g.setColAlignment(-1, 4);
+    g.setColAlignment(-1, FlexAlign::CenterCenter);
     g.setMergeCells(MergeMode::Free);
     g.setCell(CellProperty::ForeColor, 0, 2, rows - 1, 2, digitColours::labelText);
     g.setCell(CellProperty::ForeColor, 0, 0, rows - 1, 0, digitColours::labelText);

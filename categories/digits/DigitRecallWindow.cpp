@@ -18,9 +18,9 @@ void styleRecallGrid(FlexGrid& g)
 {
     styleMemorizationGrid(g);
     g.setFontSize(15.75);
-    g.setEditable(2);
-    g.setFocusRect(3);
-    g.setHighLight(1);
+    g.setEditable(FlexEdit::KeyboardMouse);
+    g.setFocusRect(FlexFocusRect::Solid);
+    g.setHighLight(FlexHighLight::Always);
     g.setBackColorSel(QColor(255, 192, 128));
     g.setGridColor(QColor(234, 255, 239));
 }

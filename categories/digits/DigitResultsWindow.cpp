@@ -68,11 +68,11 @@ void styleResultsGrid(FlexGrid& g, const DigitCategoryParams& params)
     g.setBackColorFixed(QColor(192, 192, 192));
     g.setBackColorSel(QColor(0, 0, 192));
     g.setGridColor(QColor(255, 128, 128));
-    g.setGridLines(1);
+    g.setGridLines(FlexGridLines::Flat);
     g.setWordWrap(true); // both lines of a digit cell show
-    g.setEditable(0);
-    g.setHighLight(1);
-    g.setFocusRect(3);
+    g.setEditable(FlexEdit::None);
+    g.setHighLight(FlexHighLight::Always);
+    g.setFocusRect(FlexFocusRect::Solid);
 }
 
 // The score table and the notice only show text: no current cell is drawn
@@ -89,12 +89,12 @@ void styleTextGrid(FlexGrid& g, int rows, int cols, double points, const QColor&
     g.setBackColor(back);
     g.setBackColorBkg(back);
     g.setForeColor(text);
-    g.setGridLines(0);
+    g.setGridLines(FlexGridLines::None);
     g.setWordWrap(true);
     g.setExtendLastCol(true);
-    g.setScrollBars(0);
-    g.setHighLight(0);
-    g.setFocusRect(0);
+    g.setScrollBars(FlexScrollBars::None);
+    g.setHighLight(FlexHighLight::Never);
+    g.setFocusRect(FlexFocusRect::None);
     g.setFocusPolicy(Qt::NoFocus);
 }
 
@@ -116,7 +116,7 @@ DigitResultsWindow::DigitResultsWindow(const StageWindowFacts& facts, QWidget* p
     styleTextGrid(*gAciklama, 1, 1, 11.25, QColor(197, 214, 237), QColor(0, 0, 0));
     gAciklama->setRowHeightMin(270);
     gAciklama->setTextMatrix(0, 0, caption("Aciklama2"));
-    gAciklama->setCell(CellProperty::Alignment, 0, 0, 4);
+    gAciklama->setCell(CellProperty::Alignment, 0, 0, FlexAlign::CenterCenter);
     // One line high; the layout keeps the height.
     gAciklama->resize(gAciklama->width(), gAciklama->contentHeightPixels());
 
@@ -141,7 +141,7 @@ void DigitResultsWindow::fillResultsGrid()
     const int W = settings.blockWidth;
     const CompetitionDocument* doc = app().competitionDoc.get();
 
-    g.setColAlignment(-1, 4);
+    g.setColAlignment(-1, FlexAlign::CenterCenter);
     g.setMergeCells(MergeMode::Free);
     g.setRows(params.gridRowsWithoutHeader() + 1);
     const int rows = g.Rows();
@@ -206,9 +206,9 @@ void DigitResultsWindow::fillScoreTable()
 {
     FlexGrid& g = *gScore;
     g.setFontSize(13);
-    g.setColAlignment(0, 4);
-    g.setColAlignment(1, 7);
-    g.setColAlignment(2, 4);
+    g.setColAlignment(0, FlexAlign::CenterCenter);
+    g.setColAlignment(1, FlexAlign::RightCenter);
+    g.setColAlignment(2, FlexAlign::CenterCenter);
     // Each text is written into both rows of its block, which then show as one.
     g.setMergeCells(MergeMode::RestrictColumns);
     g.setColWidth(0, 4200);

@@ -141,9 +141,9 @@ void FlexGrid::setColHidden(int col, bool hidden)
     geometryChanged();
 }
 
-void FlexGrid::setColAlignment(int col, int code)
+void FlexGrid::setColAlignment(int col, FlexAlign alignment)
 {
-    model_.setColAlignment(col, code);
+    model_.setColAlignment(col, static_cast<int>(alignment));
     viewport()->update();
 }
 
@@ -509,8 +509,8 @@ void FlexGrid::updateScrollBars()
     const QRect inner = contentsRect();
     const int contentW = model_.colEdge(Cols());
     const int contentH = model_.rowEdge(Rows());
-    const bool allowH = scrollBars_ & 1;
-    const bool allowV = scrollBars_ & 2;
+    const bool allowH = static_cast<int>(scrollBars_) & 1;
+    const bool allowV = static_cast<int>(scrollBars_) & 2;
     bool needV = false;
     bool needH = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -602,12 +602,12 @@ void FlexGrid::setForeColorSel(const QColor& c)
     foreColorSel_ = c;
     viewport()->update();
 }
-void FlexGrid::setGridLines(int style)
+void FlexGrid::setGridLines(FlexGridLines style)
 {
     gridLines_ = style;
     viewport()->update();
 }
-void FlexGrid::setGridLinesFixed(int style)
+void FlexGrid::setGridLinesFixed(FlexGridLines style)
 {
     gridLinesFixed_ = style;
     viewport()->update();
@@ -628,10 +628,10 @@ void FlexGrid::setSheetBorder(const QColor& c)
     viewport()->update();
 }
 
-void FlexGrid::setBorderStyle(int style)
+void FlexGrid::setBorderStyle(FlexBorder style)
 {
     borderStyle_ = style;
-    if (style == 1) {
+    if (style == FlexBorder::Flat) {
         setFrameShape(QFrame::Box);
         setFrameShadow(QFrame::Plain);
         setLineWidth(1);
@@ -641,19 +641,19 @@ void FlexGrid::setBorderStyle(int style)
     geometryChanged();
 }
 
-void FlexGrid::setFocusRect(int style)
+void FlexGrid::setFocusRect(FlexFocusRect style)
 {
     focusRect_ = style;
     viewport()->update();
 }
 
-void FlexGrid::setHighLight(int mode)
+void FlexGrid::setHighLight(FlexHighLight mode)
 {
     highLight_ = mode;
     viewport()->update();
 }
 
-void FlexGrid::setMousePointer(int pointer)
+void FlexGrid::setMousePointer(FlexPointer pointer)
 {
     mousePointer_ = pointer;
     applyMousePointer();
@@ -668,9 +668,9 @@ void FlexGrid::setMouseIcon(const QCursor& cursor)
 void FlexGrid::applyMousePointer()
 {
     switch (mousePointer_) {
-    case 1: viewport()->setCursor(Qt::ArrowCursor); break;
-    case 99: viewport()->setCursor(mouseIcon_); break;
-    default: viewport()->unsetCursor(); break;
+    case FlexPointer::Arrow: viewport()->setCursor(Qt::ArrowCursor); break;
+    case FlexPointer::Custom: viewport()->setCursor(mouseIcon_); break;
+    case FlexPointer::Default: viewport()->unsetCursor(); break;
     }
 }
 
@@ -707,13 +707,13 @@ void FlexGrid::CellBorder(const QColor& colour, int left, int top, int right, in
     viewport()->update();
 }
 
-void FlexGrid::setShowComboButton(int mode)
+void FlexGrid::setShowComboButton(FlexComboButton mode)
 {
     showComboButton_ = mode;
     viewport()->update();
 }
 
-void FlexGrid::setScrollBars(int bars)
+void FlexGrid::setScrollBars(FlexScrollBars bars)
 {
     scrollBars_ = bars;
     geometryChanged();
@@ -808,11 +808,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         moveByKey(keyCode, shift);
         return;
     case VbKey::Tab:
-        if (tabBehavior_ == 1)
+        if (tabBehavior_ == FlexTab::Cells)
             moveByKey(keyCode, shift);
         return;
     case VbKey::F2:
-        if (editable_ != 0)
+        if (editable_ != FlexEdit::None)
             EditCell();
         return;
     default: break;
@@ -821,7 +821,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     if (keyAscii == 0)
         return;
     emit KeyPress(keyAscii);
-    if (keyAscii == 0 || editable_ == 0 || !model_.valid(row_, col_))
+    if (keyAscii == 0 || editable_ == FlexEdit::None || !model_.valid(row_, col_))
         return;
     if (!activeComboList().isEmpty()) {
         // A list cell opens its list; nothing is typed into it.
@@ -837,7 +837,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 bool FlexGrid::event(QEvent* event)
 {
     // With Tab moving between cells, Tab and Shift+Tab are the grid's keys.
-    if (event->type() == QEvent::KeyPress && tabBehavior_ == 1) {
+    if (event->type() == QEvent::KeyPress && tabBehavior_ == FlexTab::Cells) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             keyPressEvent(key);
@@ -868,7 +868,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     }
     emit MouseDown(vbButton(event->button()), vbShift(event->modifiers()), event->position().x(),
                    event->position().y());
-    if (left && onCell && editable_ == 2 && row == row_ && col == col_) {
+    if (left && onCell && editable_ == FlexEdit::KeyboardMouse && row == row_ && col == col_) {
         if (!activeComboList().isEmpty() || wasCurrent)
             EditCell();
     }

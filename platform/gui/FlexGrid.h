@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/gui/FlexGridModel.h"
 
 #include <QAbstractScrollArea>
@@ -50,13 +52,13 @@ public:
     void setRowHidden(int row, bool hidden);
     bool ColHidden(int col) const { return model_.colHidden(col); }
     void setColHidden(int col, bool hidden);
-    int ColAlignment(int col) const { return model_.colAlignment(col); }
-    void setColAlignment(int col, int code); // col -1: every column
+    FlexAlign ColAlignment(int col) const { return static_cast<FlexAlign>(model_.colAlignment(col)); }
+    void setColAlignment(int col, FlexAlign alignment); // col -1: every column
     // AutoSizeMode 0 fits column widths, 1 row heights. AutoSize measures
     // the texts of columns col1 to col2 (wrapped in the column width for
     // rows) and adds extraSpace twips.
-    int AutoSizeMode() const { return autoSizeMode_; }
-    void setAutoSizeMode(int mode) { autoSizeMode_ = mode; }
+    FlexAutoSize AutoSizeMode() const { return autoSizeMode_; }
+    void setAutoSizeMode(FlexAutoSize mode) { autoSizeMode_ = mode; }
     void AutoSize(int col1, int col2, bool equal = false, int extraSpace = 0);
     MergeMode MergeCells() const { return model_.mergeMode(); }
     void setMergeCells(MergeMode mode);
@@ -82,6 +84,19 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     QVariant Cell(CellProperty property, int row, int col) const;
     void setCell(CellProperty property, int row1, int col1, int row2, int col2, const QVariant& value);
+    // A mode of the grid (an alignment, a text style) set into cells.
+    template <typename Mode>
+        requires std::is_enum_v<Mode>
+    void setCell(CellProperty property, int row1, int col1, int row2, int col2, Mode value)
+    {
+        setCell(property, row1, col1, row2, col2, QVariant(static_cast<int>(value)));
+    }
+    template <typename Mode>
+        requires std::is_enum_v<Mode>
+    void setCell(CellProperty property, int row, int col, Mode value)
+    {
+        setCell(property, row, col, row, col, QVariant(static_cast<int>(value)));
+    }
     void setCell(CellProperty property, int row, int col, const QVariant& value)
     {
         setCell(property, row, col, row, col, value);
@@ -138,10 +153,10 @@ public:
     QColor ForeColorSel() const { return foreColorSel_; }
     void setForeColorSel(const QColor& c);
     // Grid lines: 0 none, 1 flat (one pixel on the right and bottom of a cell).
-    int GridLines() const { return gridLines_; }
-    void setGridLines(int style);
-    int GridLinesFixed() const { return gridLinesFixed_; }
-    void setGridLinesFixed(int style);
+    FlexGridLines GridLines() const { return gridLines_; }
+    void setGridLines(FlexGridLines style);
+    FlexGridLines GridLinesFixed() const { return gridLinesFixed_; }
+    void setGridLinesFixed(FlexGridLines style);
     QColor GridColor() const { return gridColor_; }
     void setGridColor(const QColor& c);
     QColor GridColorFixed() const { return gridColorFixed_; }
@@ -150,17 +165,17 @@ public:
     QColor SheetBorder() const { return sheetBorder_; }
     void setSheetBorder(const QColor& c);
     // 0 none, 1 a one-pixel flat border around the control.
-    int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style);
+    FlexBorder BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(FlexBorder style);
     // Current-cell look: FocusRect 0 none, 1 light, 2 heavy, 3 solid;
     // HighLight 0 never, 1 always, 2 while the grid has the focus.
-    int FocusRect() const { return focusRect_; }
-    void setFocusRect(int style);
-    int HighLight() const { return highLight_; }
-    void setHighLight(int mode);
+    FlexFocusRect FocusRect() const { return focusRect_; }
+    void setFocusRect(FlexFocusRect style);
+    FlexHighLight HighLight() const { return highLight_; }
+    void setHighLight(FlexHighLight mode);
     // 0 default, 1 arrow, 99 the grid's own MouseIcon. Takes effect at once.
-    int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int pointer);
+    FlexPointer MousePointer() const { return mousePointer_; }
+    void setMousePointer(FlexPointer pointer);
     void setMouseIcon(const QCursor& cursor);
     // The border of the selected range: widths in pixels (1 to 3, 0 none,
     // -1 unchanged) of the left, top, right and bottom outer edges and of
@@ -168,20 +183,20 @@ public:
     // edges, drawn inside it, so two neighbours can show two lines.
     void CellBorder(const QColor& colour, int left, int top, int right, int bottom, int vertical, int horizontal);
     // 0 none, 1 horizontal, 2 vertical, 3 both (each only when needed).
-    int ScrollBars() const { return scrollBars_; }
-    void setScrollBars(int bars);
+    FlexScrollBars ScrollBars() const { return scrollBars_; }
+    void setScrollBars(FlexScrollBars bars);
     bool ScrollTrack() const { return scrollTrack_; }
     void setScrollTrack(bool track);
     // 0 none, 1 by keyboard, 2 by keyboard and mouse.
-    int Editable() const { return editable_; }
-    void setEditable(int mode) { editable_ = mode; }
+    FlexEdit Editable() const { return editable_; }
+    void setEditable(FlexEdit mode) { editable_ = mode; }
     // The drop-down button of a list cell: 0 never, 1 while its list is
     // edited, 2 always.
-    int ShowComboButton() const { return showComboButton_; }
-    void setShowComboButton(int mode);
+    FlexComboButton ShowComboButton() const { return showComboButton_; }
+    void setShowComboButton(FlexComboButton mode);
     // 0 Tab leaves the grid, 1 Tab moves between cells.
-    int TabBehavior() const { return tabBehavior_; }
-    void setTabBehavior(int behavior) { tabBehavior_ = behavior; }
+    FlexTab TabBehavior() const { return tabBehavior_; }
+    void setTabBehavior(FlexTab behavior) { tabBehavior_ = behavior; }
 
     // --- Editing ---------------------------------------------------------
     // Opens the editor (or the cell's drop-down list) on the current cell,
@@ -294,7 +309,7 @@ private:
     bool fontBold_ = false;
     bool wordWrap_ = false;
     bool extendLastCol_ = false;
-    int autoSizeMode_ = 0;
+    FlexAutoSize autoSizeMode_ = FlexAutoSize::ColWidth;
 
     QColor backColor_{Qt::white};
     QColor foreColor_{Qt::black};
@@ -304,21 +319,21 @@ private:
     QColor backColorAlternate_;
     QColor backColorSel_{0, 0, 128};
     QColor foreColorSel_{Qt::white};
-    int gridLines_ = 1;
-    int gridLinesFixed_ = 1;
+    FlexGridLines gridLines_ = FlexGridLines::Flat;
+    FlexGridLines gridLinesFixed_ = FlexGridLines::Flat;
     QColor gridColor_{192, 192, 192};
     QColor gridColorFixed_{128, 128, 128};
     QColor sheetBorder_;
-    int borderStyle_ = 0;
-    int focusRect_ = 1;
-    int highLight_ = 1;
-    int mousePointer_ = 0;
+    FlexBorder borderStyle_ = FlexBorder::None;
+    FlexFocusRect focusRect_ = FlexFocusRect::Light;
+    FlexHighLight highLight_ = FlexHighLight::Always;
+    FlexPointer mousePointer_ = FlexPointer::Default;
     QCursor mouseIcon_{Qt::PointingHandCursor};
-    int scrollBars_ = 3;
+    FlexScrollBars scrollBars_ = FlexScrollBars::Both;
     bool scrollTrack_ = true;
-    int editable_ = 0;
-    int tabBehavior_ = 0;
-    int showComboButton_ = 1;
+    FlexEdit editable_ = FlexEdit::None;
+    FlexTab tabBehavior_ = FlexTab::Controls;
+    FlexComboButton showComboButton_ = FlexComboButton::Editing;
 
     int row_ = 0;
     int col_ = 0;

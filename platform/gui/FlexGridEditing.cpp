@@ -455,7 +455,7 @@ bool FlexGrid::handleEditorKey(QKeyEvent* event)
         return false;
     case VbKey::Tab:
         commitEdit(true);
-        if (tabBehavior_ == 1)
+        if (tabBehavior_ == FlexTab::Cells)
             moveByKey(keyCode, shift);
         else
             focusNextPrevChild(!(shift & 1));

@@ -36,6 +36,24 @@ enum class CellProperty {
 
 enum class MergeMode { Never = 0, Free = 1, RestrictRows = 2, RestrictColumns = 3, RestrictAll = 4 };
 
+// The grid's other modes, by the values the grid control gives them.
+enum class FlexAlign {
+    LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
+    CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
+    RightTop = 6, RightCenter = 7, RightBottom = 8,
+};
+enum class FlexAutoSize { ColWidth = 0, RowHeight = 1 };
+enum class FlexBorder { None = 0, Flat = 1 };
+enum class FlexEdit { None = 0, Keyboard = 1, KeyboardMouse = 2 };
+enum class FlexFocusRect { None = 0, Light = 1, Heavy = 2, Solid = 3 };
+enum class FlexGridLines { None = 0, Flat = 1 };
+enum class FlexHighLight { Never = 0, Always = 1, WithFocus = 2 };
+enum class FlexPointer { Default = 0, Arrow = 1, Custom = 99 };
+enum class FlexScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+enum class FlexComboButton { Never = 0, Editing = 1, Always = 2 };
+enum class FlexTab { Controls = 0, Cells = 1 };
+enum class FlexTextStyle { Flat = 0, Raised = 1, Inset = 2, RaisedLight = 3, InsetLight = 4 };
+
 enum class BorderSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
 struct CellBorderLine {

@@ -87,7 +87,7 @@ QColor FlexGrid::cellForeColor(int row, int col, bool fixed) const
 
 bool FlexGrid::isHighlighted(int row, int col) const
 {
-    if (highLight_ == 0 || (highLight_ == 2 && !focusWithin_))
+    if (highLight_ == FlexHighLight::Never || (highLight_ == FlexHighLight::WithFocus && !focusWithin_))
         return false;
     if (row < FixedRows() || col < FixedCols())
         return false;
@@ -228,8 +228,8 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
         p.restore();
     }
 
-    const int lines = fixed ? gridLinesFixed_ : gridLines_;
-    if (lines != 0) {
+    const FlexGridLines lines = fixed ? gridLinesFixed_ : gridLines_;
+    if (lines != FlexGridLines::None) {
         const QColor colour = fixed ? gridColorFixed_ : gridColor_;
         p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
         p.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
@@ -262,7 +262,7 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
     }
 
     const bool listCell = !model_.colComboList(c1).isEmpty() || (block.contains(row_, col_) && !comboList_.isEmpty());
-    if ((editedHere && editIsCombo_ && showComboButton_ != 0) || (showComboButton_ == 2 && listCell)) {
+    if ((editedHere && editIsCombo_ && showComboButton_ != FlexComboButton::Never) || (showComboButton_ == FlexComboButton::Always && listCell)) {
         // The drop-down button of a cell whose list is being edited.
         const int size = std::min(17, rect.height());
         const QRect button(rect.right() + 1 - size, rect.top() + (rect.height() - size) / 2, size, size);
@@ -276,14 +276,14 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
         p.setBrush(Qt::NoBrush);
     }
 
-    if (focusRect_ != 0 && focusWithin_ && !editedHere && block.contains(row_, col_)) {
+    if (focusRect_ != FlexFocusRect::None && focusWithin_ && !editedHere && block.contains(row_, col_)) {
         QPen pen(highlighted ? foreColorSel_ : cellForeColor(r1, c1, fixed));
-        pen.setWidth(focusRect_ == 2 ? 2 : 1);
-        if (focusRect_ == 1)
+        pen.setWidth(focusRect_ == FlexFocusRect::Heavy ? 2 : 1);
+        if (focusRect_ == FlexFocusRect::Light)
             pen.setStyle(Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        const int inset = focusRect_ == 2 ? 1 : 0;
+        const int inset = focusRect_ == FlexFocusRect::Heavy ? 1 : 0;
         p.drawRect(rect.adjusted(inset, inset, -1 - inset, -1 - inset));
     }
 }
@@ -294,7 +294,7 @@ void FlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpace)
     col2 = std::min(Cols() - 1, col2);
     if (col1 > col2)
         return;
-    if (autoSizeMode_ == 1) {
+    if (autoSizeMode_ == FlexAutoSize::RowHeight) {
         // Rows: each as high as its tallest text, wrapped in its column.
         // A row holds its lines at the font's height each, as the text is
         // drawn; an empty cell still holds one line.

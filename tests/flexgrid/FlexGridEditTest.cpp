@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         GridFixture::SetUp();
-        grid->setEditable(2);
+        grid->setEditable(FlexEdit::KeyboardMouse);
     }
     QListWidget* popupList() const
     {

@@ -130,7 +130,7 @@ TEST_F(GeometryTest, AutoSizeFitsWrappedTextAndAddsTheExtraSpace)
     grid->setTextMatrix(0, 1, QStringLiteral("short"));
     grid->setTextMatrix(1, 1, QStringLiteral("a much longer text that has to wrap over several lines"));
     grid->setTextMatrix(2, 1, QStringLiteral("two\r\nlines"));
-    grid->setAutoSizeMode(1);
+    grid->setAutoSizeMode(FlexAutoSize::RowHeight);
     grid->AutoSize(1, 1, false, 90);
     const int line = QFontMetrics(grid->cellFont(0, 1)).height();
     EXPECT_EQ(grid->RowHeight(0), line * 15 + 90);

@@ -122,7 +122,7 @@ TEST_F(MoveTest, ScrollingReportsOldAndNewPositionsAndMayBeCorrected)
 TEST_F(MoveTest, TabMovesBetweenCellsOnlyWhenAsked)
 {
     grid->Select(1, 5);
-    grid->setTabBehavior(1);
+    grid->setTabBehavior(FlexTab::Cells);
     type(Qt::Key_Tab);
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(grid->Col(), 0);

@@ -12,9 +12,9 @@ protected:
     void SetUp() override
     {
         GridFixture::SetUp();
-        grid->setGridLines(0);
-        grid->setHighLight(0);
-        grid->setFocusRect(0);
+        grid->setGridLines(FlexGridLines::None);
+        grid->setHighLight(FlexHighLight::Never);
+        grid->setFocusRect(FlexFocusRect::None);
         grid->setBackColor(Qt::white);
         grid->setBackColorBkg(QColor(50, 50, 50));
     }
@@ -91,7 +91,7 @@ TEST_F(PaintTest, AMergedBlockShowsItsFirstCellsLook)
     grid->setTextMatrix(0, 1, QStringLiteral(" "));
     grid->setCell(CellProperty::BackColor, 0, 0, QColor(Qt::yellow));
     grid->setCell(CellProperty::BackColor, 0, 1, QColor(Qt::cyan));
-    grid->setGridLines(1);
+    grid->setGridLines(FlexGridLines::Flat);
     grid->setGridColor(Qt::black);
     const QImage image = shot();
     EXPECT_EQ(at(image, 90, 10), QColor(Qt::yellow)) << "the second cell shows the first cell's colour";
@@ -112,11 +112,11 @@ TEST_F(PaintTest, EmptyCellColoursGiveTheGridsColourBack)
 
 TEST_F(PaintTest, TheCurrentCellIsHighlightedWhenAsked)
 {
-    grid->setHighLight(1);
+    grid->setHighLight(FlexHighLight::Always);
     grid->setBackColorSel(QColor(255, 255, 192));
     grid->Select(1, 1);
     EXPECT_EQ(at(shot(), 90, 30), QColor(255, 255, 192));
-    grid->setHighLight(0);
+    grid->setHighLight(FlexHighLight::Never);
     EXPECT_EQ(at(shot(), 90, 30), QColor(Qt::white));
 }
 

@@ -20,13 +20,13 @@ FlexGrid* settingsPage()
     g->setCols(4);
     g->setFontSize(14.25);
     g->setFontBold(true);
-    g->setGridLines(0);
+    g->setGridLines(FlexGridLines::None);
     g->setBackColor(QColor(197, 214, 237));
     g->setBackColorBkg(QColor(197, 214, 237));
     g->setBackColorSel(QColor(255, 255, 192));
     g->setForeColorSel(QColor(128, 0, 0));
-    g->setFocusRect(0);
-    g->setEditable(2);
+    g->setFocusRect(FlexFocusRect::None);
+    g->setEditable(FlexEdit::KeyboardMouse);
     g->setMergeCells(MergeMode::RestrictRows);
     g->setMergeRow(2, true);
     g->setColWidth(0, 3600);
@@ -35,8 +35,8 @@ FlexGrid* settingsPage()
     g->setColWidth(3, 1500);
     for (int r = 0; r < 7; ++r)
         g->setRowHeight(r, r % 2 ? 120 : 420);
-    g->setColAlignment(0, 7);
-    g->setColAlignment(1, 4);
+    g->setColAlignment(0, FlexAlign::RightCenter);
+    g->setColAlignment(1, FlexAlign::CenterCenter);
     const char* captions[] = {"Digits per group", "", "The rightmost group", "", "Timer is enabled", "",
                               "Concentration (sec.)"};
     const char* values[] = {"4", "", "ends in the row", "", "Yes", "", "60"};
@@ -50,7 +50,7 @@ FlexGrid* settingsPage()
     }
     g->setTextMatrix(2, 3, g->TextMatrix(2, 2));
     g->setCell(CellProperty::ForeColor, 2, 0, 2, 3, QColor(175, 175, 175));
-    g->setCell(CellProperty::TextStyle, 2, 0, 2, 3, 4);
+    g->setCell(CellProperty::TextStyle, 2, 0, 2, 3, FlexTextStyle::InsetLight);
     QObject::connect(g, &FlexGrid::AfterRowColChange, g, [g](int, int, int row, int) {
         g->setComboList(row == 0 ? QStringLiteral("#1;1|#2;2|#3;3|#4;4|#5;5|#6;6")
                         : row == 4 ? QStringLiteral("#0;Yes|#1;No")
@@ -77,9 +77,9 @@ FlexGrid* digitSheet()
     g->setBackColorFixed(QColor(234, 255, 239));
     g->setGridColor(Qt::white);
     g->setGridColorFixed(QColor(234, 255, 239));
-    g->setHighLight(0);
-    g->setFocusRect(0);
-    g->setColAlignment(-1, 4);
+    g->setHighLight(FlexHighLight::Never);
+    g->setFocusRect(FlexFocusRect::None);
+    g->setColAlignment(-1, FlexAlign::CenterCenter);
     g->setMergeCells(MergeMode::Free);
     g->setRowHeight(-1, 348);
     g->setColWidth(-1, 410);
@@ -117,10 +117,10 @@ FlexGrid* answerGrid()
     g->setCols(10);
     g->setFontSize(20);
     g->setFontBold(true);
-    g->setColAlignment(-1, 4);
+    g->setColAlignment(-1, FlexAlign::CenterCenter);
     g->setRowHeight(-1, 500);
     g->setColWidth(-1, 480);
-    g->setEditable(2);
+    g->setEditable(FlexEdit::KeyboardMouse);
     g->setBackColorSel(QColor(255, 255, 192));
     g->setForeColorSel(Qt::black);
     QObject::connect(g, &FlexGrid::BeforeEdit, g, [g](int, int, bool&) { g->setEditMaxLength(1); });
@@ -148,11 +148,11 @@ FlexGrid* resultsTable()
     g->setCols(6);
     g->setFontSize(12.75);
     g->setFontBold(true);
-    g->setGridLines(0);
-    g->setHighLight(0);
-    g->setFocusRect(0);
+    g->setGridLines(FlexGridLines::None);
+    g->setHighLight(FlexHighLight::Never);
+    g->setFocusRect(FlexFocusRect::None);
     g->setBackColor(QColor(242, 247, 253));
-    g->setColAlignment(-1, 4);
+    g->setColAlignment(-1, FlexAlign::CenterCenter);
     g->setRowHeight(-1, 480);
     g->setColWidth(-1, 900);
     g->setMergeCells(MergeMode::RestrictRows);
