@@ -36,6 +36,17 @@ float SystemTimeOfDayClock::secondsSinceMidnight() const
     return static_cast<float>(static_cast<double>(msecs) / 1000.0);
 }
 
+double SystemTimeOfDayClock::monotonicSeconds() const
+{
+    return static_cast<double>(sinceAnchor_.nsecsElapsed()) / 1e9;
+}
+
+FakeTimeOfDayClock::FakeTimeOfDayClock(double seconds)
+    : seconds_(wrapDay(seconds))
+    , monotonic_(seconds_)
+{
+}
+
 float FakeTimeOfDayClock::secondsSinceMidnight() const
 {
     return static_cast<float>(seconds_);
@@ -43,17 +54,28 @@ float FakeTimeOfDayClock::secondsSinceMidnight() const
 
 void FakeTimeOfDayClock::set(double seconds)
 {
-    seconds_ = wrapDay(seconds);
+    const double next = wrapDay(seconds);
+    double step = next - seconds_;
+    if (step < -secondsPerDay / 2)
+        step += secondsPerDay;
+    monotonic_ += step;
+    seconds_ = next;
 }
 
 void FakeTimeOfDayClock::advance(double seconds)
 {
-    set(seconds_ + seconds);
+    monotonic_ += seconds;
+    seconds_ = wrapDay(seconds_ + seconds);
 }
 
 float timeOfDay()
 {
     return installedClock()->secondsSinceMidnight();
+}
+
+double monotonicNow()
+{
+    return installedClock()->monotonicSeconds();
 }
 
 TimeOfDayClock& timeOfDayClock()

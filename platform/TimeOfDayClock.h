@@ -7,10 +7,16 @@ namespace talvendo {
 
 // Seconds since midnight in single precision: the clock every stage time,
 // countdown and reseed reads. Wraps from 86400 back to 0 at midnight.
+//
+// Beside it, the same clock read as a monotonic count of seconds in double
+// precision: elapsed times and the deadlines of paced steps are measured on
+// it, so they neither lose precision late in the day nor jump at midnight.
 class TimeOfDayClock {
 public:
     virtual ~TimeOfDayClock() = default;
     virtual float secondsSinceMidnight() const = 0;
+    // Seconds from an origin of the clock's own; never goes back.
+    virtual double monotonicSeconds() const = 0;
 };
 
 // Reads the wall clock once, then advances from a monotonic clock, so that a
@@ -19,6 +25,7 @@ class SystemTimeOfDayClock final : public TimeOfDayClock {
 public:
     SystemTimeOfDayClock();
     float secondsSinceMidnight() const override;
+    double monotonicSeconds() const override;
 
 private:
     qint64 anchorMsecs_ = 0;
@@ -28,18 +35,23 @@ private:
 // A clock that tests and benchmarks drive by hand.
 class FakeTimeOfDayClock final : public TimeOfDayClock {
 public:
-    explicit FakeTimeOfDayClock(double seconds = 0.0) { set(seconds); }
+    explicit FakeTimeOfDayClock(double seconds = 0.0);
     float secondsSinceMidnight() const override;
+    // Follows every set() and advance(); a set() that goes back by more than
+    // half a day is taken as midnight passing.
+    double monotonicSeconds() const override { return monotonic_; }
     void set(double seconds);
     void advance(double seconds);
     double exact() const { return seconds_; }
 
 private:
     double seconds_ = 0.0;
+    double monotonic_ = 0.0;
 };
 
 // The clock the whole program reads.
 float timeOfDay();
+double monotonicNow();
 TimeOfDayClock& timeOfDayClock();
 
 // Replaces the program's clock (for tests); the previous one is returned.

@@ -24,6 +24,23 @@ TEST(FakeClock, WrapsAtMidnight)
     }
 }
 
+// The monotonic reading follows the fake clock across midnight and keeps
+// the precision single-precision seconds lose late in the day.
+TEST(FakeClock, MonotonicReadingRunsOnAcrossMidnight)
+{
+    FakeTimeOfDayClock clock(86399.0);
+    const double start = clock.monotonicSeconds();
+    clock.advance(0.5);
+    clock.set(0.75); // midnight passed
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds() - start, 1.75);
+    clock.set(80000.0); // a jump forward within the day
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds() - start, 1.0 + 80000.0);
+    clock.set(86399.9995);
+    const double late = clock.monotonicSeconds();
+    clock.advance(0.001);
+    EXPECT_NEAR(clock.monotonicSeconds() - late, 0.001, 1e-9) << "a millisecond is kept whole";
+}
+
 TEST(FakeClock, InstalledForOneScopeOnly)
 {
     {
