@@ -20,9 +20,9 @@ int floorDiv(int a, int b)
     return static_cast<int>(std::floor(static_cast<double>(a) / b));
 }
 
-// The largest whole size of `count` pieces with `gaps` pixels between them
+// The largest whole size of `count` parts with `gaps` pixels between them
 // that fits in `length`: rounded, then one less when that would not fit.
-int pieceSize(int length, int count, int gaps)
+int fittedSize(int length, int count, int gaps)
 {
     int size = rounded(static_cast<double>(length - gaps) / count);
     if (size * count > length - gaps)
@@ -84,8 +84,8 @@ QRect OverviewLayout::card(int index) const
 OverviewLayout overviewLayout(int panelWidth, int panelHeight)
 {
     OverviewLayout o;
-    o.cardWidth = pieceSize(panelWidth, 13, 0);
-    o.cardHeight = pieceSize(panelHeight, 4, 0);
+    o.cardWidth = fittedSize(panelWidth, 13, 0);
+    o.cardHeight = fittedSize(panelHeight, 4, 0);
     o.marginX = rounded((panelWidth - 13 * o.cardWidth) / 2.0);
     o.marginY = rounded((panelHeight - 4 * o.cardHeight) / 2.0);
     return o;
@@ -117,9 +117,9 @@ QRect AnswerRowLayout::slot(int number) const
 AnswerRowLayout answerRowLayout(int rowWidth, int rowHeight)
 {
     AnswerRowLayout a;
-    a.slotWidth = pieceSize(rowWidth, 4, 12);
+    a.slotWidth = fittedSize(rowWidth, 4, 12);
     a.marginX = rounded((rowWidth - 4 * a.slotWidth - 12) / 2.0);
-    a.slotHeight = pieceSize(rowHeight, 13, 48);
+    a.slotHeight = fittedSize(rowHeight, 13, 48);
     a.marginY = rounded((rowHeight - 13 * a.slotHeight - 48) / 2.0);
     a.numberStripWidth = a.slotWidth < 133 ? a.slotWidth - 80 : 53;
     a.cardAreaWidth = a.slotWidth - a.numberStripWidth;
@@ -226,8 +226,8 @@ QRect DeckListLayout::emptyButton(const QPoint& panelTopLeft) const
 DeckListLayout deckListLayout(int panelWidth, int panelHeight)
 {
     DeckListLayout d;
-    d.cardWidth = pieceSize(panelWidth, 4, 12);
-    d.cardHeight = pieceSize(panelHeight, 13, 48);
+    d.cardWidth = fittedSize(panelWidth, 4, 12);
+    d.cardHeight = fittedSize(panelHeight, 13, 48);
     d.marginX = rounded((panelWidth - 4 * d.cardWidth - 12) / 2.0);
     d.marginY = rounded((panelHeight - 13 * d.cardHeight - 48) / 2.0);
     return d;
