@@ -7,7 +7,7 @@ using namespace talvendo::numbershapes;
 
 namespace {
 
-TEST(Pacing, StepsFallDueOnAnAbsoluteScheduleFromTheFirstActivation)
+TEST(NumberShapePacing, StepsFallDueOnAnAbsoluteScheduleFromTheFirstActivation)
 {
     const struct {
         int seconds;
@@ -46,7 +46,7 @@ TEST(Pacing, StepsFallDueOnAnAbsoluteScheduleFromTheFirstActivation)
             << "elapsed " << c.elapsed << ", step " << c.step << ", every " << c.seconds << " s";
 }
 
-TEST(Pacing, ALateTickDelaysOneStepAndNotTheOnesAfterIt)
+TEST(NumberShapePacing, ALateTickDelaysOneStepAndNotTheOnesAfterIt)
 {
     // Item 2 shown 0.4 s late: item 3 is still due at 4 s, not at 4.4 s.
     EXPECT_TRUE(stepIsDue(4.0f, 3, itemSeconds));
@@ -65,7 +65,7 @@ TEST(Pacing, ALateTickDelaysOneStepAndNotTheOnesAfterIt)
         EXPECT_EQ(stepOnScreen(c.elapsed, c.seconds), c.onScreen) << "elapsed " << c.elapsed << ", every " << c.seconds;
 }
 
-TEST(Pacing, TheBeepComesWithEveryItemButTheFirstWhenAskedFor)
+TEST(NumberShapePacing, TheBeepComesWithEveryItemButTheFirstWhenAskedFor)
 {
     const struct {
         int item;
@@ -79,7 +79,7 @@ TEST(Pacing, TheBeepComesWithEveryItemButTheFirstWhenAskedFor)
         EXPECT_EQ(itemStepBeeps(c.item, c.playBeep), c.beeps) << "item " << c.item << ", beep " << c.playBeep;
 }
 
-TEST(StageTimes, MemorizationTimeOfAnEarlyFinish)
+TEST(NumberShapeStageTimes, MemorizationTimeOfAnEarlyFinish)
 {
     const struct {
         float used;
@@ -102,7 +102,7 @@ TEST(StageTimes, MemorizationTimeOfAnEarlyFinish)
     EXPECT_EQ(stageTimeText(static_cast<float>(memorizationTimeLimit), QStringLiteral(".")), QStringLiteral("600"));
 }
 
-TEST(StageTimes, RecallTimeStaysBetweenOneSecondAndTheLimit)
+TEST(NumberShapeStageTimes, RecallTimeStaysBetweenOneSecondAndTheLimit)
 {
     const struct {
         float used;
@@ -116,9 +116,9 @@ TEST(StageTimes, RecallTimeStaysBetweenOneSecondAndTheLimit)
         EXPECT_EQ(stageTimeText(recallTime(c.used), QStringLiteral(".")), QString::fromLatin1(c.text)) << c.used;
 }
 
-class StageTimeRecord : public talvendo::testing::NumberShapeFixture {};
+class NumberShapeStageTimeRecord : public talvendo::testing::NumberShapeFixture {};
 
-TEST_F(StageTimeRecord, TimesAreWrittenOnTheCategoryAndReplaceAnEarlierRun)
+TEST_F(NumberShapeStageTimeRecord, TimesAreWrittenOnTheCategoryAndReplaceAnEarlierRun)
 {
     recordStageTime(doc, "mem_time", 123.46f, QStringLiteral(","));
     recordStageTime(doc, "rec_time", 1200.0f, QStringLiteral(","));
@@ -132,7 +132,7 @@ TEST_F(StageTimeRecord, TimesAreWrittenOnTheCategoryAndReplaceAnEarlierRun)
 
 namespace {
 
-TEST(PacingTimeline, EveryItemComesOnItsOwnDeadlineThroughTenMinutesOfLateTicks)
+TEST(NumberShapePacingTimeline, EveryItemComesOnItsOwnDeadlineThroughTenMinutesOfLateTicks)
 {
     for (const bool playBeep : {true, false}) {
         SCOPED_TRACE(playBeep);

@@ -21,9 +21,9 @@ std::vector<std::string> attributeNames(const pugi::xml_node& node)
     return names;
 }
 
-class QuestionsTest : public NumberShapeFixture {};
+class NumberShapeQuestions : public NumberShapeFixture {};
 
-TEST_F(QuestionsTest, EveryRunKeepsTheInvariantsTheStagesRelyOn)
+TEST_F(NumberShapeQuestions, EveryRunKeepsTheInvariantsTheStagesRelyOn)
 {
     for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL, 42ULL, 20240611ULL, 987654321ULL}) {
         SCOPED_TRACE(seed);
@@ -78,7 +78,7 @@ TEST_F(QuestionsTest, EveryRunKeepsTheInvariantsTheStagesRelyOn)
     }
 }
 
-TEST_F(QuestionsTest, ANewRunReplacesTheSkeletonOrAnEarlierRunAndKeepsTheCategoryAttributes)
+TEST_F(NumberShapeQuestions, ANewRunReplacesTheSkeletonOrAnEarlierRunAndKeepsTheCategoryAttributes)
 {
     // The skeleton: 300 empty questions.
     generate(11);
@@ -98,7 +98,7 @@ TEST_F(QuestionsTest, ANewRunReplacesTheSkeletonOrAnEarlierRunAndKeepsTheCategor
     EXPECT_EQ(attr(category(), "mem_time"), "123.46");
 }
 
-TEST(PoolDraw, TakesTheWholeFieldThatHoldsTheDrawnCharacter)
+TEST(NumberShapePoolDraw, TakesTheWholeFieldThatHoldsTheDrawnCharacter)
 {
     const struct {
         const char* pool;
@@ -125,7 +125,7 @@ TEST(PoolDraw, TakesTheWholeFieldThatHoldsTheDrawnCharacter)
     }
 }
 
-TEST(PoolDraw, NumberPoolGivesThreeDigitsFrom000To900)
+TEST(NumberShapePoolDraw, NumberPoolGivesThreeDigitsFrom000To900)
 {
     // Build the 901-field pool as the generator does and drain it.
     std::string pool;
@@ -142,7 +142,7 @@ TEST(PoolDraw, NumberPoolGivesThreeDigitsFrom000To900)
     EXPECT_EQ(*drawn.rbegin(), "900");
 }
 
-TEST(ShapeTiles, FiveTilesARowOnBothSheets)
+TEST(NumberShapeTiles, FiveTilesARowOnBothSheets)
 {
     const struct {
         int shape;
@@ -164,7 +164,7 @@ TEST(ShapeTiles, FiveTilesARowOnBothSheets)
         EXPECT_TRUE(shapeTile(notAShape, smallTileSize).isEmpty()) << notAShape;
 }
 
-TEST(ShapeNumbers, OnlyTheTextOfAShapeReadsAsOne)
+TEST(NumberShapeShapeText, OnlyTheTextOfAShapeReadsAsOne)
 {
     const struct {
         const char* text;
@@ -174,7 +174,7 @@ TEST(ShapeNumbers, OnlyTheTextOfAShapeReadsAsOne)
         EXPECT_EQ(shapeNumber(c.text), c.shape) << '"' << c.text << '"';
 }
 
-TEST_F(QuestionsTest, ItemsAreFoundByMemorizationAndRecallPosition)
+TEST_F(NumberShapeQuestions, ItemsAreFoundByMemorizationAndRecallPosition)
 {
     generate(5);
     const QuestionIndex found = index();

@@ -10,7 +10,7 @@ using namespace talvendo::numbershapes;
 
 namespace {
 
-class RecallTest : public talvendo::testing::NumberShapeFixture {
+class NumberShapeRecall : public talvendo::testing::NumberShapeFixture {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<RecallChoices> choices;
 };
 
-TEST_F(RecallTest, AStepShowsTheNextQuestionAndRecordsTheOneLeaving)
+TEST_F(NumberShapeRecall, AStepShowsTheNextQuestionAndRecordsTheOneLeaving)
 {
     const RecallQuestion* first = choices->showQuestion(1);
     ASSERT_TRUE(first);
@@ -45,7 +45,7 @@ TEST_F(RecallTest, AStepShowsTheNextQuestionAndRecordsTheOneLeaving)
     EXPECT_EQ(choices->currentChoice(), -1); // the frame goes with the question
 }
 
-TEST_F(RecallTest, ClicksChooseMoveAndTakeBackTheChoice)
+TEST_F(NumberShapeRecall, ClicksChooseMoveAndTakeBackTheChoice)
 {
     // Slide: pressed on a box, released over the next one.
     enum Kind { Click, Double, Slide };
@@ -95,7 +95,7 @@ TEST_F(RecallTest, ClicksChooseMoveAndTakeBackTheChoice)
     }
 }
 
-TEST_F(RecallTest, TheEndRecordsTheChoiceOnScreenAndNothingAfterIt)
+TEST_F(NumberShapeRecall, TheEndRecordsTheChoiceOnScreenAndNothingAfterIt)
 {
     choices->showQuestion(1);
     choices->showQuestion(2);
@@ -112,7 +112,7 @@ TEST_F(RecallTest, TheEndRecordsTheChoiceOnScreenAndNothingAfterIt)
     EXPECT_EQ(recorded(3), "");
 }
 
-TEST_F(RecallTest, TheLastQuestionStaysAnswerableUntilTheEnd)
+TEST_F(NumberShapeRecall, TheLastQuestionStaysAnswerableUntilTheEnd)
 {
     for (int k = 1; k <= 300; ++k)
         ASSERT_TRUE(choices->showQuestion(k)) << k;
@@ -130,7 +130,7 @@ TEST_F(RecallTest, TheLastQuestionStaysAnswerableUntilTheEnd)
     EXPECT_EQ(recorded(300), shapeInBox(300, 5));
 }
 
-TEST_F(RecallTest, QuestionsNeverShownKeepTheirEmptyAnswer)
+TEST_F(NumberShapeRecall, QuestionsNeverShownKeepTheirEmptyAnswer)
 {
     for (int k = 1; k <= 3; ++k) {
         choices->showQuestion(k);
@@ -143,7 +143,7 @@ TEST_F(RecallTest, QuestionsNeverShownKeepTheirEmptyAnswer)
         ASSERT_EQ(recorded(k), "") << k;
 }
 
-TEST_F(RecallTest, ClicksBeforeTheFirstQuestionOrOutsideTheBoxesAreIgnored)
+TEST_F(NumberShapeRecall, ClicksBeforeTheFirstQuestionOrOutsideTheBoxesAreIgnored)
 {
     choices->click(2);
     EXPECT_EQ(choices->currentChoice(), -1);
@@ -157,7 +157,7 @@ TEST_F(RecallTest, ClicksBeforeTheFirstQuestionOrOutsideTheBoxesAreIgnored)
 
 namespace {
 
-TEST_F(RecallTest, ARunOverMidnightAsksEveryQuestionAndRecordsEveryChoice)
+TEST_F(NumberShapeRecall, ARunOverMidnightAsksEveryQuestionAndRecordsEveryChoice)
 {
     // Recall starts ten minutes before midnight.
     ScopedFakeClock fake(86400.0 - 600.0);
