@@ -9,7 +9,7 @@ namespace talvendo::numbershapes {
 // The choices of one recall stage. The window shows what this says and
 // hands it the steps and the clicks; the document is written only here:
 // a question's cevapno when it leaves the screen, and the one on screen
-// when the stage ends.
+// when the stage ends. The index must outlive it.
 class RecallChoices {
 public:
     explicit RecallChoices(const QuestionIndex& index);
