@@ -60,7 +60,7 @@ const OverviewGeometry& overviewGeometry()
         const int plainRow = 180;
         g.rowTwips.fill(static_cast<int>(roundToWhole(1.75 * plainRow)));
         g.rowTwips[0] = 2 * plainRow;
-        // Converted and added up piece by piece, the total kept to the pixel.
+        // Converted and added up one at a time, the total kept to the pixel.
         auto pixels = [](const auto& twips) {
             long long total = 0;
             for (int t : twips)
