@@ -333,6 +333,19 @@ void FrmMain::launchStageWindow(CategoryId category, StageId stage)
     window->setFocus(Qt::OtherFocusReason);
 }
 
+const QImage& FrmMain::picture(const char* name)
+{
+    static const QImage none;
+    const QByteArray key(name);
+    if (key == "pFotolar")
+        return pFotolar;
+    if (key == "pNumbersShapes150")
+        return pNumbersShapes150;
+    if (key == "pNumbersShapes400")
+        return pNumbersShapes400;
+    return none;
+}
+
 QCursor FrmMain::handCursor() const
 {
     return QCursor(handPointer, skin::cursorHotSpot.x(), skin::cursorHotSpot.y());

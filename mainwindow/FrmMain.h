@@ -70,6 +70,7 @@ public:
     void takeFocus() override { setFocus(Qt::OtherFocusReason); }
     const QImage& skinTemplate() const override { return pSablon; }
     QCursor handCursor() const override;
+    const QImage& picture(const char* name) override;
 
     // --- Language ------------------------------------------------------------
     void LoadLanguage();

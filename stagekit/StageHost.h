@@ -30,6 +30,11 @@ public:
     virtual const QImage& skinTemplate() const = 0;
     // The hand pointer of the stage buttons.
     virtual QCursor handCursor() const = 0;
+    // A picture of the host's that windows copy pieces from, by its name:
+    // "pFotolar" (the photo sheet), "pNumbersShapes150" and
+    // "pNumbersShapes400" (the shape sheets). A null image when the host has
+    // none of that name or could not read it.
+    virtual const QImage& picture(const char* name) = 0;
 };
 
 // The host of the run; null until one is installed.

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     void takeFocus() override { ++focusTaken; }
     const QImage& skinTemplate() const override { return template_; }
     QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
+    const QImage& picture(const char* name) override { return pictures[QByteArray(name)]; }
 
     QWidget ground;
     QPointer<StageWindow> open;
@@ -46,6 +48,7 @@ public:
     std::vector<std::pair<int, int>> launched;
     QStringList closed;
     int focusTaken = 0;
+    std::map<QByteArray, QImage> pictures; // what picture() hands out, by name
 
 private:
     StageHost* previous_;
