@@ -28,7 +28,10 @@ struct ColumnRange {
 enum class MarkerRule { None, Multiplication, SquareRoot, Division };
 
 // The category's settings as its settings reader has already parsed them.
-// Only the fields of the category in question are read.
+// Only the fields of the category in question are read. How each is read
+// from its attribute text matters at the edges: MM and MA type right to
+// left when set01 is the text "1" ("01" is left to right), MD when set01 is
+// the number 1; every clock setting is shown when it is the number 1.
 struct CalculationSettings {
     bool rightToLeft = true; // MM, MA, MD set01
     int questionFormat = 1;  // MM set02: 1 stacked, any other one line (2 with option dots)
