@@ -1,10 +1,15 @@
 #include "platform/Xml.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <array>
 #include <cctype>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace talvendo::xml {
 
@@ -132,6 +137,201 @@ bool reportParse(const pugi::xml_parse_result& result, QString* error)
 
 constexpr unsigned parseFlags = pugi::parse_default | pugi::parse_declaration;
 
+bool validUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        int more = 0;
+        char32_t cp = 0;
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b0 >= 0xC2 && b0 < 0xE0) {
+            more = 1;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 < 0xF0) {
+            more = 2;
+            cp = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 < 0xF5) {
+            more = 3;
+            cp = b0 & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= s.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond Unicode.
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp < 0xE000))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+template <typename Visit>
+void walkElements(const pugi::xml_node& node, Visit&& visit)
+{
+    for (const auto& child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        visit(child);
+        walkElements(child, visit);
+    }
+}
+
+// What the parser lets through but a well-formed document never holds: more
+// than one root element, text beside the root, an attribute twice.
+bool wellFormed(pugi::xml_document& document, QString* error)
+{
+    const auto fail = [error](const char* what) {
+        if (error)
+            *error = QString::fromLatin1(what);
+        return false;
+    };
+    int roots = 0;
+    for (const auto& child : document.children()) {
+        switch (child.type()) {
+        case pugi::node_element: ++roots; break;
+        case pugi::node_declaration: break;
+        default: return fail("text outside the root element");
+        }
+    }
+    if (roots != 1)
+        return fail(roots == 0 ? "no root element" : "more than one root element");
+    bool unique = true;
+    walkElements(document, [&unique](const pugi::xml_node& element) {
+        for (auto a = element.first_attribute(); a && unique; a = a.next_attribute())
+            for (auto b = a.next_attribute(); b; b = b.next_attribute())
+                if (std::strcmp(a.name(), b.name()) == 0)
+                    unique = false;
+    });
+    if (!unique)
+        return fail("an attribute given twice on one element");
+    // Character data is kept as plain text, which reads back as written.
+    std::vector<pugi::xml_node> cdata;
+    walkElements(document, [&cdata](const pugi::xml_node& element) {
+        for (const auto& child : element.children())
+            if (child.type() == pugi::node_cdata)
+                cdata.push_back(child);
+    });
+    for (pugi::xml_node node : cdata) {
+        pugi::xml_node text = node.parent().insert_child_before(pugi::node_pcdata, node);
+        text.set_value(node.value());
+        node.parent().remove_child(node);
+    }
+    return true;
+}
+
+void escapeInto(std::string& out, std::string_view text, bool attribute)
+{
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"':
+            if (attribute)
+                out += "&quot;";
+            else
+                out += c;
+            break;
+        default:
+            // Line ends and tabs in values would be read back as spaces, a
+            // carriage return anywhere as a line feed: they go as references.
+            if (u < 0x20 && (attribute || c == '\r' || (c != '\n' && c != '\t')))
+                out += "&#" + std::to_string(u) + ";";
+            else
+                out += c;
+        }
+    }
+}
+
+void writeElement(std::string& out, const pugi::xml_node& element, int depth)
+{
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    out += indent;
+    out += '<';
+    out += element.name();
+    for (const auto& a : element.attributes()) {
+        out += ' ';
+        out += a.name();
+        out += "=\"";
+        escapeInto(out, a.value(), true);
+        out += '"';
+    }
+    if (!element.first_child()) {
+        out += "/>\n";
+        return;
+    }
+    bool text = false;
+    for (const auto& child : element.children())
+        text = text || child.type() == pugi::node_pcdata;
+    out += '>';
+    if (text) {
+        // Text keeps its exact neighbourhood: no indentation inside.
+        for (const auto& child : element.children()) {
+            if (child.type() == pugi::node_pcdata) {
+                escapeInto(out, child.value(), false);
+            } else if (child.type() == pugi::node_element) {
+                std::string inner;
+                writeElement(inner, child, 0);
+                inner.pop_back(); // its line end would become text
+                out += inner;
+            }
+        }
+    } else {
+        out += '\n';
+        for (const auto& child : element.children())
+            if (child.type() == pugi::node_element)
+                writeElement(out, child, depth + 1);
+        out += indent;
+    }
+    out += "</";
+    out += element.name();
+    out += ">\n";
+}
+
+bool sameChildren(const pugi::xml_node& a, const pugi::xml_node& b)
+{
+    const auto next = [](pugi::xml_node n) {
+        while (n && n.type() != pugi::node_element && n.type() != pugi::node_pcdata)
+            n = n.next_sibling();
+        return n;
+    };
+    pugi::xml_node x = next(a.first_child());
+    pugi::xml_node y = next(b.first_child());
+    for (; x && y; x = next(x.next_sibling()), y = next(y.next_sibling())) {
+        if (x.type() != y.type() || std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0)
+            return false;
+        auto p = x.first_attribute();
+        auto q = y.first_attribute();
+        for (; p && q; p = p.next_attribute(), q = q.next_attribute())
+            if (std::strcmp(p.name(), q.name()) != 0 || std::strcmp(p.value(), q.value()) != 0)
+                return false;
+        if (p || q || !sameChildren(x, y))
+            return false;
+    }
+    return !x && !y;
+}
+
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 void appendProcessingInstruction(pugi::xml_document& document)
@@ -180,33 +380,95 @@ bool loadFile(pugi::xml_document& document, const QString& path, QString* error)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (isLatin5Name(declaredEncoding(view)))
-        return parseText(document, latin5ToUtf8(view), error);
-    // Unicode files (with or without a byte-order mark) and undeclared ones.
-    return reportParse(document.load_buffer(view.data(), view.size(), parseFlags, pugi::encoding_auto), error);
+    return parseFileBytes(document, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
+}
+
+bool parseFileBytes(pugi::xml_document& document, std::string_view bytes, QString* error)
+{
+    document.reset();
+    bool parsed = false;
+    const bool unicodeMark = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF"
+        || bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    const std::string encoding = unicodeMark ? std::string() : declaredEncoding(bytes);
+    if (unicodeMark) {
+        // A byte-order mark names its Unicode form whatever a declaration says.
+        parsed = reportParse(document.load_buffer(bytes.data(), bytes.size(), parseFlags, pugi::encoding_auto), error);
+    } else if (isLatin5Name(encoding)) {
+        parsed = parseText(document, latin5ToUtf8(bytes), error);
+    } else if (encoding.empty() || encoding == "utf-8" || encoding == "utf8") {
+        if (!validUtf8(bytes)) {
+            if (error)
+                *error = QStringLiteral("bytes that are not UTF-8");
+            return false;
+        }
+        parsed = parseText(document, bytes, error);
+    } else {
+        QStringDecoder decoder(encoding.c_str());
+        if (!decoder.isValid()) {
+            if (error)
+                *error = QStringLiteral("an unknown encoding '%1'").arg(QString::fromStdString(encoding));
+            return false;
+        }
+        const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (decoder.hasError()) {
+            if (error)
+                *error = QStringLiteral("bytes that are not %1").arg(QString::fromStdString(encoding));
+            return false;
+        }
+        parsed = parseText(document, text.toUtf8().toStdString(), error);
+    }
+    if (!parsed)
+        return false;
+    if (!wellFormed(document, error)) {
+        document.reset();
+        return false;
+    }
+    return true;
+}
+
+bool namesFitLatin5(const pugi::xml_document& document)
+{
+    const auto fits = [](const char* name) { return utf8ToLatin5(name).find("&#") == std::string::npos; };
+    bool ok = true;
+    walkElements(document, [&](const pugi::xml_node& element) {
+        ok = ok && fits(element.name());
+        for (const auto& a : element.attributes())
+            ok = ok && fits(a.name());
+    });
+    return ok;
 }
 
 std::string fileBytes(const pugi::xml_document& document)
 {
-    std::ostringstream out;
-    for (const auto& node : document.children()) {
-        if (node.type() == pugi::node_declaration) {
-            // Written as the processing instruction's own text, single quotes included.
-            out << "<?xml";
-            for (const auto& a : node.attributes())
-                out << ' ' << a.name() << "='" << a.value() << '\'';
-            out << "?>\n";
-        } else {
-            node.print(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-        }
-    }
-    return utf8ToLatin5(out.str());
+    std::string out = "<?xml ";
+    out += processingInstructionText;
+    out += "?>\n";
+    for (const auto& node : document.children())
+        if (node.type() == pugi::node_element)
+            writeElement(out, node, 0);
+    return utf8ToLatin5(out);
+}
+
+bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b)
+{
+    return sameChildren(a, b);
+}
+
+bool writesBack(const pugi::xml_document& document)
+{
+    pugi::xml_document back;
+    return parseFileBytes(back, fileBytes(document)) && sameDocument(document, back);
 }
 
 bool saveFile(const pugi::xml_document& document, const QString& path, QString* error)
 {
     const std::string bytes = fileBytes(document);
+    pugi::xml_document back;
+    if (!parseFileBytes(back, bytes) || !sameDocument(document, back)) {
+        if (error)
+            *error = QStringLiteral("it could not be written so that it reads back the same");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -224,6 +486,7 @@ bool saveFile(const pugi::xml_document& document, const QString& path, QString* 
             *error = file.errorString();
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

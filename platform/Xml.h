@@ -24,15 +24,35 @@ std::string utf8ToLatin5(std::string_view utf8);
 // Parses UTF-8 text, replacing what the document held.
 bool parseText(pugi::xml_document& document, std::string_view utf8, QString* error = nullptr);
 
-// Loads a file in the encoding its declaration names (ISO-8859-9 or
-// Unicode), replacing what the document held.
+// Loads a file in the encoding its declaration names (UTF-8 when it names
+// none), replacing what the document held. A file that is not well formed
+// — text that is not in its encoding, more than one root element, an
+// attribute twice on one element — does not load.
 bool loadFile(pugi::xml_document& document, const QString& path, QString* error = nullptr);
 
-// The document as the bytes of an ISO-8859-9 file, indented.
+// The same for the bytes of a file.
+bool parseFileBytes(pugi::xml_document& document, std::string_view bytes, QString* error = nullptr);
+
+// Whether every element and attribute name can be written in ISO-8859-9
+// (names cannot hold character references).
+bool namesFitLatin5(const pugi::xml_document& document);
+
+// The document as the bytes of an ISO-8859-9 file, indented, under the
+// declaration of that encoding. Characters beyond it are written as
+// character references in values and text.
 std::string fileBytes(const pugi::xml_document& document);
 
+// Whether the document's file bytes read back to the same document.
+bool writesBack(const pugi::xml_document& document);
+
+// Whether two documents hold the same elements, attributes (in order) and
+// texts; declarations are not compared.
+bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b);
+
 // Writes the file atomically: a temporary file in the same folder renamed
-// over the old one, so a failed write leaves the previous file whole.
+// over the old one, so a failed write leaves the previous file whole, and
+// the folder synced after the rename. A document whose bytes would not read
+// back to the same document is not written at all.
 bool saveFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr);
 
 // Attribute text ("" when missing) and setting, which creates a missing
