@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,11 @@ struct AppState {
     StageId stageCode = Stage::MenuOrNotice;
     MsgBoxRequest msgBoxRequest;
     QPointer<QObject> msgBoxWindow; // the open confirmation box, null when none
+    // settings.xml could not be read nor kept: the run goes on with the
+    // defaults and never writes over the file.
+    bool settingsWriteBlocked = false;
+    // The file problems already shown in this run (each is shown once).
+    QStringList reportedFileProblems;
 };
 
 AppState& app();

@@ -5,7 +5,10 @@
 #include "platform/Messages.h"
 #include "platform/Xml.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <array>
 #include <map>
 #include <string>
@@ -112,22 +115,55 @@ void completeLoadedSettings(pugi::xml_node root)
     }
 }
 
+// A problem with the files is shown once a run, however often it recurs.
 void reportFileProblem(const QString& text)
 {
+    QStringList& shown = app().reportedFileProblems;
+    if (shown.contains(text))
+        return;
+    shown << text;
     showMessage(text, QStringLiteral("Talvendo"), MessageIcon::Stop);
 }
 
-// Keeps an unusable settings file beside the new one instead of losing it.
-void keepUnusableFile(const QString& path)
+// Keeps an unusable settings file beside the new one instead of losing it:
+// settings.xml.bak, or the first free of settings.xml.bak.2, .bak.3 ... so
+// that an earlier backup is never replaced. The backup's path, or empty
+// when the file could not be copied.
+QString keepUnusableFile(const QString& path)
 {
-    if (!QFile::exists(path))
-        return;
-    const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    QFile original(path);
-    if (!original.copy(backup))
-        reportFileProblem(QStringLiteral("The settings file '%1' could not be read and could not be kept as '%2': %3")
-                              .arg(path, backup, original.errorString()));
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup); ++n) {
+        if (n > 999)
+            return {};
+        backup = path + QStringLiteral(".bak.%1").arg(n);
+    }
+    if (!QFileInfo(path).isFile() || !QFile::copy(path, backup))
+        return {};
+    return backup;
+}
+
+// An interrupted save leaves its temporary file (settings.xml and six
+// letters or digits) beside the settings; none of them is ever needed again.
+void removeStaleTemporaries(const QString& path)
+{
+    const QFileInfo settings(path);
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(settings.fileName())
+                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = settings.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (temporary.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.absoluteFilePath());
+}
+
+pugi::xml_node buildDefaults(pugi::xml_document& doc)
+{
+    doc.reset();
+    xml::appendProcessingInstruction(doc);
+    auto root = doc.append_child("Ayarlar");
+    root.append_attribute("language") = "1";
+    for (const CategoryId category : settingsFileOrder())
+        appendCategoryElement(root, category);
+    return root;
 }
 
 } // namespace
@@ -179,36 +215,61 @@ QString settingsFilePath()
 
 void LoadSettings()
 {
-    app().settingsDoc = std::make_unique<pugi::xml_document>();
+    AppState& state = app();
+    state.settingsDoc = std::make_unique<pugi::xml_document>();
     const QString path = settingsFilePath();
-    if (xml::loadFile(*app().settingsDoc, path)) {
-        auto root = app().settingsDoc->document_element();
-        if (root && std::string_view(root.name()) == "Ayarlar") {
+    removeStaleTemporaries(path);
+    if (!QFileInfo::exists(path)) {
+        // The first start: the defaults, saved.
+        CreateDefaultSettings();
+        return;
+    }
+    QString why;
+    // Only a plain file is opened: a folder, a pipe or a device of that name
+    // is never read (a pipe would hold the start up for good).
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        why = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+    } else if (xml::loadFile(*state.settingsDoc, path, &why)) {
+        auto root = state.settingsDoc->document_element();
+        if (std::string_view(root.name()) != "Ayarlar")
+            why = QStringLiteral("its root element is not Ayarlar");
+        else if (!xml::namesFitLatin5(*state.settingsDoc) || !xml::writesBack(*state.settingsDoc))
+            why = QStringLiteral("it holds what cannot be written back");
+        else {
             completeLoadedSettings(root);
-            app().languageIndex = storedLanguage(root);
+            state.languageIndex = storedLanguage(root);
             return;
         }
     }
-    keepUnusableFile(path);
+    const QString backup = keepUnusableFile(path);
+    if (backup.isEmpty()) {
+        // Never write over a file that could not be kept.
+        state.settingsWriteBlocked = true;
+        buildDefaults(*state.settingsDoc);
+        state.languageIndex = Language::English;
+        reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2) and could not be kept. The "
+                                         "program runs on the default settings and leaves the file as it is.")
+                              .arg(path, why));
+        return;
+    }
     CreateDefaultSettings();
+    reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3' and "
+                                     "the default settings take its place.")
+                          .arg(path, why, backup));
 }
 
 void CreateDefaultSettings()
 {
     app().settingsDoc = std::make_unique<pugi::xml_document>();
-    auto& doc = *app().settingsDoc;
-    xml::appendProcessingInstruction(doc);
-    auto root = doc.append_child("Ayarlar");
-    root.append_attribute("language") = "1";
+    buildDefaults(*app().settingsDoc);
     app().languageIndex = Language::English;
-    for (const CategoryId category : settingsFileOrder())
-        appendCategoryElement(root, category);
     SaveSettingsFile();
 }
 
 bool SaveSettingsFile()
 {
-    if (!app().settingsDoc)
+    if (!app().settingsDoc || app().settingsWriteBlocked)
         return false;
     const QString path = settingsFilePath();
     QString error;

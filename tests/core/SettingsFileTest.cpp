@@ -83,13 +83,22 @@ TEST_F(SettingsFileTest, UnusableFilesAreKeptAsBackupAndReplaced)
         {"empty", ""},
         {"not xml", "language=5"},
     };
+    // Each bad start keeps its file in a backup of its own.
+    const QString backups[] = {"settings.xml.bak", "settings.xml.bak.2", "settings.xml.bak.3", "settings.xml.bak.4"};
+    int n = 0;
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
         resetAppState();
+        messages.clear();
         write(QStringLiteral("settings.xml"), bytes);
         LoadSettings();
         EXPECT_EQ(app().languageIndex, 1);
-        EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), bytes);
+        EXPECT_EQ(read(backups[n]), bytes);
+        for (int earlier = 0; earlier < n; ++earlier)
+            EXPECT_EQ(read(backups[earlier]), cases[earlier].second) << "an earlier backup is kept";
+        ++n;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(path(backups[n - 1]))) << messages[0].toStdString();
         auto doc = fileDocument();
         EXPECT_EQ(attributesOf(doc.child("Ayarlar")), (Attributes{{"language", "1"}}));
         EXPECT_EQ(attributesOf(fileElement(doc, Category::SpeedCards)), defaultFile[0].second);

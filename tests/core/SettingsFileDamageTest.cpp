@@ -1,0 +1,303 @@
+// settings.xml as users leave it: damaged, hand-edited, copied between
+// machines. Whatever the file holds, the program starts on usable settings,
+// never loses the user's file and never writes one it cannot read back.
+#include "core/CategorySettings.h"
+#include "core/SettingsFile.h"
+
+#include "platform/Xml.h"
+#include "support/SettingsFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <iterator>
+#include <random>
+#include <sys/stat.h>
+
+using namespace talvendo;
+
+namespace {
+
+class SettingsFileDamageTest : public talvendo::testing::AppFolderFixture {
+protected:
+    // The settings in memory are what the program needs: the root, a
+    // language, and every early category with its attributes.
+    void expectUsable()
+    {
+        ASSERT_TRUE(app().settingsDoc);
+        const auto root = app().settingsDoc->child("Ayarlar");
+        ASSERT_TRUE(root);
+        EXPECT_GE(app().languageIndex, 1);
+        EXPECT_LE(app().languageIndex, 7);
+        for (const CategoryId category : settingsFileOrder()) {
+            if (isLateSettingsCategory(category))
+                continue;
+            const auto element = root.child(categoryName(category));
+            ASSERT_TRUE(element) << categoryName(category);
+            for (std::size_t i = 0; i < settingsDefaults(category).size(); ++i)
+                EXPECT_TRUE(element.attribute(("set0" + std::to_string(i + 1)).c_str())) << categoryName(category);
+        }
+    }
+    // The file on disk reads back to exactly the settings in memory.
+    void expectFileMatchesMemory()
+    {
+        pugi::xml_document onDisk;
+        QString error;
+        ASSERT_TRUE(xml::loadFile(onDisk, path(QStringLiteral("settings.xml")), &error)) << error.toStdString();
+        EXPECT_TRUE(xml::sameDocument(onDisk, *app().settingsDoc));
+        EXPECT_TRUE(read(QStringLiteral("settings.xml")).startsWith("<?xml version='1.0' encoding='iso-8859-9'?>"));
+    }
+};
+
+QByteArray latin5Head() { return "<?xml version='1.0' encoding='iso-8859-9'?>\n"; }
+
+// Everything a user's file may hold, and what becomes of it.
+TEST_F(SettingsFileDamageTest, EveryKindOfFileLeavesUsableSettingsAndTheOriginalKept)
+{
+    const QByteArray cards = "<SpeedCards set01=\"2\"";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool replaced;       // kept as a backup and replaced by the defaults
+        int language;        // in memory afterwards
+        const char* noteUtf8; // SpeedCards/@note as read back, when it is kept
+    } cases[] = {
+        {"empty", "", true, 1, nullptr},
+        {"truncated", latin5Head() + "<Ayarlar language=\"5\"><SpeedCards set01=", true, 1, nullptr},
+        {"not xml", "language = 5\nset01 = 2\n", true, 1, nullptr},
+        {"binary", QByteArray("\x00\x01\xFF\xFE<\x00A\x00", 8) + QByteArray(300, '\x9C'), true, 1, nullptr},
+        {"wrong root", latin5Head() + "<Settings language=\"5\"/>", true, 1, nullptr},
+        {"several roots", latin5Head() + "<Ayarlar language=\"5\"/><Ayarlar language=\"2\"/>", true, 1, nullptr},
+        {"an attribute twice", latin5Head() + "<Ayarlar language=\"5\" language=\"2\"/>", true, 1, nullptr},
+        {"a Chinese element name", "<?xml version='1.0' encoding='UTF-8'?><Ayarlar language=\"5\"><\xE4\xB8\xAD/></Ayarlar>",
+         true, 1, nullptr},
+        {"UTF-8 bytes declared as UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Ayarlar language=\"5\">" + cards
+             + " note=\"\xC5\x9E\xC5\x9F\xC4\x9E\xC4\x9F\xC4\xB0\xC4\xB1\"/></Ayarlar>",
+         false, 5, "\xC5\x9E\xC5\x9F\xC4\x9E\xC4\x9F\xC4\xB0\xC4\xB1"},
+        {"UTF-8 without a declaration, Turkish and Chinese",
+         "<Ayarlar language=\"7\">" + cards + " note=\"\xC4\xB0stanbul \xE4\xB8\xAD\xE6\x96\x87\"/></Ayarlar>", false, 7,
+         "\xC4\xB0stanbul \xE4\xB8\xAD\xE6\x96\x87"},
+        {"a Turkish attribute name", latin5Head() + "<Ayarlar language=\"5\" \xFE\xEE=\"1\"/>", false, 5, nullptr},
+        {"Latin-5 declared in another spelling", "<?xml version='1.0' encoding='ISO-8859-9'?><Ayarlar language=\"5\">"
+             + cards + " note=\"\xDD\xFD\"/></Ayarlar>", false, 5, "\xC4\xB0\xC4\xB1"},
+        {"a Windows code page", "<?xml version='1.0' encoding='windows-1254'?><Ayarlar language=\"5\">" + cards
+             + " note=\"\xDE\x80\"/></Ayarlar>", false, 5, "\xC5\x9E\xE2\x82\xAC"},
+        {"UTF-8 declared but not UTF-8", "<?xml version='1.0' encoding='UTF-8'?><Ayarlar language=\"5\" x=\"\xFE\"/>", true, 1,
+         nullptr},
+        {"an unknown encoding", "<?xml version='1.0' encoding='x-no-such'?><Ayarlar language=\"5\"/>", true, 1, nullptr},
+        {"a value with line ends and tabs", latin5Head() + "<Ayarlar language=\"5\">" + cards
+             + " note=\"a&#9;b&#10;c&#13;d\"/></Ayarlar>", false, 5, "a\tb\nc\rd"},
+        {"numbers beyond reason", latin5Head() + "<Ayarlar language=\"5\"><NamesFaces set01=\"nan\" set02=\"-2147483648\" "
+             "set03=\"1e300\"/><NumbersMarathon set07=\"600\" set08=\"inf\"/></Ayarlar>", false, 5, nullptr},
+        {"language out of range", latin5Head() + "<Ayarlar language=\"9\"/>", false, 1, nullptr},
+    };
+    int backups = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAppState();
+        messages.clear();
+        write(QStringLiteral("settings.xml"), c.bytes);
+        LoadSettings();
+        expectUsable();
+        EXPECT_EQ(app().languageIndex, c.language);
+        EXPECT_EQ(messages.size(), c.replaced ? 1 : 0) << messages.join(QLatin1Char('\n')).toStdString();
+        if (c.replaced) {
+            const QString backup = backups == 0 ? QStringLiteral("settings.xml.bak")
+                                                : QStringLiteral("settings.xml.bak.%1").arg(backups + 1);
+            ++backups;
+            EXPECT_EQ(read(backup), c.bytes) << "the original bytes are kept";
+        } else {
+            ASSERT_TRUE(SaveSettingsFile());
+        }
+        expectFileMatchesMemory();
+        if (c.noteUtf8) {
+            EXPECT_STREQ(app().settingsDoc->child("Ayarlar").child("SpeedCards").attribute("note").value(), c.noteUtf8);
+        }
+        // A second start reads what the first one wrote, unchanged.
+        const auto before = std::make_unique<pugi::xml_document>();
+        before->reset(*app().settingsDoc);
+        messages.clear();
+        LoadSettings();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(xml::sameDocument(*before, *app().settingsDoc));
+    }
+}
+
+// Values nobody would offer read as the category's defaults wherever they
+// are used, with nothing out of range on the way.
+TEST_F(SettingsFileDamageTest, HandEditedNumbersReadAsTheDefaults)
+{
+    write(QStringLiteral("settings.xml"), latin5Head() + "<Ayarlar language=\"1\"><NamesFaces set01=\"nan\" "
+                                                         "set02=\"-2147483648\" set03=\"1e300\"/><NumbersMarathon "
+                                                         "set07=\"600\" set08=\"inf\"/><CalendarDates set01=\"-1\"/></Ayarlar>");
+    LoadSettings();
+    EXPECT_EQ(validatedSetting(Category::NamesFaces, "set02"), 15);
+    EXPECT_EQ(validatedSetting(Category::NamesFaces, "set03"), 60);
+    EXPECT_EQ(validatedSetting(Category::NumbersMarathon, "set07"), 60);
+    EXPECT_EQ(validatedSetting(Category::NumbersMarathon, "set08"), 60);
+    EXPECT_EQ(validatedSetting(Category::CalendarDates, "set01"), 1);
+    EXPECT_FALSE(settingIs(categorySettings(Category::NamesFaces), "set01", 1));
+}
+
+// A file that cannot be kept is never written over: the run goes on with
+// the defaults in memory, says so once, and saves nothing.
+TEST_F(SettingsFileDamageTest, AFileThatCannotBeKeptIsNeverOverwritten)
+{
+    const QByteArray damaged = "<Ayarlar language=";
+    write(QStringLiteral("settings.xml"), damaged);
+    // Every backup name is taken.
+    write(QStringLiteral("settings.xml.bak"), "first");
+    for (int n = 2; n <= 999; ++n)
+        write(QStringLiteral("settings.xml.bak.%1").arg(n), "old");
+    LoadSettings();
+    expectUsable();
+    EXPECT_TRUE(app().settingsWriteBlocked);
+    EXPECT_FALSE(SaveSettingsFile());
+    AddMissingSettingsElement(Category::FlashAnzan);
+    EXPECT_EQ(read(QStringLiteral("settings.xml")), damaged);
+    EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), QByteArray("first"));
+    EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SettingsFileDamageTest, AFolderOrAPipeInThePlaceOfTheFileIsLeftAlone)
+{
+    for (const char* kind : {"folder", "pipe"}) {
+        SCOPED_TRACE(kind);
+        resetAppState();
+        messages.clear();
+        const QString file = path(QStringLiteral("settings.xml"));
+        QDir(folder.path()).rmdir(QStringLiteral("settings.xml"));
+        QFile::remove(file);
+        if (std::string(kind) == "folder")
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.xml")));
+        else
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        LoadSettings();
+        expectUsable();
+        // Later saves (the language, START, a late category) say nothing more.
+        SaveSettingsFile();
+        AddMissingSettingsElement(Category::FlashAnzan);
+        SaveSettingsFile();
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isDir(), std::string(kind) == "folder");
+        EXPECT_FALSE(after.isFile());
+    }
+}
+
+// Permissions only bind a user who is not the superuser.
+TEST_F(SettingsFileDamageTest, AnUnreadableFileAndAReadOnlyFolderAreNotOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads and writes whatever the permissions say";
+    const QByteArray original = latin5Head() + "<Ayarlar language=\"5\"/>";
+    write(QStringLiteral("settings.xml"), original);
+    ::chmod(QFile::encodeName(path(QStringLiteral("settings.xml"))).constData(), 0200);
+    LoadSettings();
+    expectUsable();
+    EXPECT_EQ(messages.size(), 1);
+    ::chmod(QFile::encodeName(path(QStringLiteral("settings.xml"))).constData(), 0644);
+    EXPECT_EQ(read(QStringLiteral("settings.xml")), original);
+
+    resetAppState();
+    messages.clear();
+    write(QStringLiteral("settings.xml"), "<damaged");
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
+    LoadSettings();
+    SaveSettingsFile();
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    expectUsable();
+    EXPECT_EQ(read(QStringLiteral("settings.xml")), QByteArray("<damaged"));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(SettingsFileDamageTest, TemporariesOfAnInterruptedSaveAreRemovedAtStart)
+{
+    write(QStringLiteral("settings.xml.Ab3dE9"), "half a file");
+    write(QStringLiteral("settings.xml.bak"), "a backup");
+    write(QStringLiteral("settings.xml.bak.2"), "another");
+    write(QStringLiteral("settings.xml.note"), "not ours");
+    LoadSettings();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.Ab3dE9"))));
+    for (const char* kept : {"settings.xml.bak", "settings.xml.bak.2", "settings.xml.note", "settings.xml"})
+        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(kept)))) << kept;
+}
+
+} // namespace
+
+namespace {
+
+// Seeded mutations of a good file: whatever the bytes become, a load, a
+// save and a second load agree, and a replaced file is kept byte for byte.
+// TALVENDO_SETTINGS_MUTATIONS sets the count (a few thousand here; run it by
+// hand with more).
+TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
+{
+    // Thousands of saves, each synced: in memory where the machine has it.
+    QTemporaryDir memory(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/talvendo-XXXXXX")
+                                                                    : QDir::tempPath() + QStringLiteral("/talvendo-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    setApplicationFolder(memory.path());
+    const auto path = [&memory](const QString& name) { return memory.filePath(name); };
+    const auto read = [&path](const QString& name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto write = [&path](const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    };
+    LoadSettings(); // the defaults, written
+    ASSERT_TRUE(SaveSettingsFile());
+    app().settingsDoc->child("Ayarlar").child("SpeedCards").append_attribute("note").set_value("\xC5\x9E\xC4\xB0 \xE4\xB8\xAD");
+    ASSERT_TRUE(SaveSettingsFile());
+    const QByteArray good = read(QStringLiteral("settings.xml"));
+    const int runs = qEnvironmentVariableIsSet("TALVENDO_SETTINGS_MUTATIONS")
+        ? qEnvironmentVariableIntValue("TALVENDO_SETTINGS_MUTATIONS")
+        : 2000;
+    const QByteArray pieces[] = {"<", ">", "/>", "\"", "'", "&", "&#20013;", "&#0;", "<Ayarlar>", "</Ayarlar>",
+                                 " set01=\"1\"", "<?xml version='1.0' encoding='utf-8'?>", "\xC5\x9E", "\xE4\xB8\xAD",
+                                 "\xFF", "\r\n", "\t", "<![CDATA[x]]>", "<!-- c -->", "nan", "-2147483648"};
+    std::mt19937 random(20261213);
+    int replaced = 0;
+    for (int run = 0; run < runs; ++run) {
+        QByteArray bytes = good;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const auto at = static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size() + 1));
+            switch (random() % 5) {
+            case 0: if (at < bytes.size()) bytes[at] = static_cast<char>(random() % 256); break;
+            case 1: bytes.remove(at, static_cast<qsizetype>(random() % 12)); break;
+            case 2: bytes.insert(at, pieces[random() % std::size(pieces)]); break;
+            case 3:
+                if (!bytes.isEmpty())
+                    bytes.insert(at, bytes.mid(static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size())), 20));
+                break;
+            default: bytes.truncate(at); break;
+            }
+        }
+        resetAppState();
+        for (const QString& name : QDir(memory.path()).entryList({QStringLiteral("settings.xml.*")}, QDir::Files))
+            QFile::remove(path(name));
+        write(QStringLiteral("settings.xml"), bytes);
+        LoadSettings();
+        const bool kept = QFile::exists(path(QStringLiteral("settings.xml.bak")));
+        if (kept) {
+            ++replaced;
+            ASSERT_EQ(read(QStringLiteral("settings.xml.bak")), bytes) << "run " << run;
+        } else {
+            ASSERT_TRUE(SaveSettingsFile()) << "run " << run << ": " << bytes.toStdString();
+        }
+        pugi::xml_document first;
+        first.reset(*app().settingsDoc);
+        resetAppState();
+        LoadSettings();
+        ASSERT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.bak"))) && !kept) << "run " << run;
+        ASSERT_TRUE(xml::sameDocument(first, *app().settingsDoc)) << "run " << run << ": " << bytes.toStdString();
+    }
+    std::printf("%d mutated files, %d of them replaced by the defaults\n", runs, replaced);
+}
+
+} // namespace
