@@ -75,8 +75,11 @@ FrmMain::FrmMain(FrmZFon* backdrop, QWidget* parent)
     // The two shape sheets take longer to decode than the rest of start-up:
     // they are decoded on their own threads meanwhile, and loading reports
     // on them in its place.
-    shapes150_ = std::async(std::launch::async, decodePictureAssetFile, pictureAssetPath(QStringLiteral("150x150-All")));
-    shapes400_ = std::async(std::launch::async, decodePictureAssetFile, pictureAssetPath(QStringLiteral("400x400-All")));
+    const auto decodeSheet = [](const QString& name) {
+        return decodePictureAssetFile(pictureAssetPath(name), shapeSheetSize(name));
+    };
+    shapes150_ = std::async(std::launch::async, decodeSheet, QStringLiteral("150x150-All"));
+    shapes400_ = std::async(std::launch::async, decodeSheet, QStringLiteral("400x400-All"));
     loadPictures();
     createControls();
 }

@@ -51,34 +51,69 @@ QString pictureAssetPath(const QString& assetName)
     return applicationFile(assetName + QStringLiteral(".tvd"));
 }
 
-PictureAssetResult decodePictureAssetFile(const QString& path)
+QSize shapeSheetSize(const QString& assetName)
 {
-    PictureAssetResult result;
-    result.path = path;
-    if (!QFileInfo(path).isFile()) {
+    constexpr int tilesPerRow = 5;
+    constexpr int rows = 63;
+    if (assetName == QLatin1String("150x150-All"))
+        return {tilesPerRow * 150, rows * 150};
+    if (assetName == QLatin1String("400x400-All"))
+        return {tilesPerRow * 400, rows * 400};
+    return {};
+}
+
+namespace {
+
+// Reads the file and undoes the transform; the bytes stay empty when the
+// file is missing, unreadable or not a whole JPEG.
+QByteArray restoredBytes(PictureAssetResult& result)
+{
+    if (!QFileInfo(result.path).isFile()) {
         result.problem = PictureAssetProblem::Missing;
-        return result;
+        return {};
     }
-    QFile file(path);
+    QFile file(result.path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem = PictureAssetProblem::Damaged;
-        return result;
+        return {};
     }
     QByteArray bytes = restorePictureAsset(file.readAll());
-    file.close();
     // The decoder makes a grey picture out of a file cut short, so a whole
     // JPEG is checked for by its start and end markers first.
     const bool whole = bytes.startsWith("\xFF\xD8") && bytes.lastIndexOf("\xFF\xD9") >= bytes.size() - 16;
     if (!whole) {
         result.problem = PictureAssetProblem::Damaged;
-        return result;
+        return {};
     }
+    return bytes;
+}
 
+// The header's size against the expected one; no size expected, any goes.
+bool headerFits(QImageReader& reader, QSize expected)
+{
+    const QSize declared = reader.size();
+    return declared.isValid() && (!expected.isValid() || declared == expected);
+}
+
+} // namespace
+
+PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected)
+{
+    PictureAssetResult result;
+    result.path = path;
+    QByteArray bytes = restoredBytes(result);
+    if (result.problem != PictureAssetProblem::None)
+        return result;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
-    reader.setAllocationLimit(0); // the large sheet is beyond Qt's default limit
+    reader.setAllocationLimit(pictureAssetMemoryLimitMiB);
+    if (!headerFits(reader, expected)) {
+        result.problem = PictureAssetProblem::Damaged;
+        return result;
+    }
     QImage image = reader.read();
+    buffer.close();
     bytes.clear();
     if (image.isNull()) {
         result.problem = PictureAssetProblem::Damaged;
@@ -92,6 +127,21 @@ PictureAssetResult decodePictureAssetFile(const QString& path)
     return result;
 }
 
+PictureAssetResult inspectPictureAssetFile(const QString& path, QSize expected)
+{
+    PictureAssetResult result;
+    result.path = path;
+    QByteArray bytes = restoredBytes(result);
+    if (result.problem != PictureAssetProblem::None)
+        return result;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    if (!headerFits(reader, expected))
+        result.problem = PictureAssetProblem::Damaged;
+    return result;
+}
+
 QImage reportPictureAsset(PictureAssetResult result)
 {
     switch (result.problem) {
@@ -102,14 +152,14 @@ QImage reportPictureAsset(PictureAssetResult result)
     return std::move(result.image);
 }
 
-QImage loadPictureAssetFile(const QString& path)
+QImage loadPictureAssetFile(const QString& path, QSize expected)
 {
-    return reportPictureAsset(decodePictureAssetFile(path));
+    return reportPictureAsset(decodePictureAssetFile(path, expected));
 }
 
 QImage LoadPictureAsset(const QString& assetName)
 {
-    return loadPictureAssetFile(pictureAssetPath(assetName));
+    return loadPictureAssetFile(pictureAssetPath(assetName), shapeSheetSize(assetName));
 }
 
 } // namespace talvendo

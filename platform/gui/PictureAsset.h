@@ -22,21 +22,32 @@ QString pictureAssetPath(const QString& assetName);
 // " dosyası bulunamadı!", a damaged one with " dosyası okunamadı!", both
 // under the title "Talvendo"; either way an empty image comes back and the
 // caller goes on without the picture.
-QImage loadPictureAssetFile(const QString& path);
+QImage loadPictureAssetFile(const QString& path, QSize expected = QSize());
+
+// The size of a shape sheet's picture by its asset name ("150x150-All",
+// "400x400-All": five tiles a row, 63 rows); invalid for any other name.
+QSize shapeSheetSize(const QString& assetName);
+
+// No asset is decoded into more memory than this, whatever its file claims.
+inline constexpr int pictureAssetMemoryLimitMiB = 256;
 
 // The same in two steps, so that the decoding can run on another thread
 // while the program starts: the decoding, which reports nothing, and the
-// report of its outcome, on the window thread.
+// report of its outcome, on the window thread. With an expected size, a
+// picture whose header gives another size (a crafted or a swapped file) is
+// damaged and is never decoded; `inspect` reads the header only.
 enum class PictureAssetProblem { None, Missing, Damaged };
 struct PictureAssetResult {
     QString path;
     QImage image;
     PictureAssetProblem problem = PictureAssetProblem::None;
 };
-PictureAssetResult decodePictureAssetFile(const QString& path);
+PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected = QSize());
+PictureAssetResult inspectPictureAssetFile(const QString& path, QSize expected);
 QImage reportPictureAsset(PictureAssetResult result);
 
-// The same for an asset of the application folder, by name.
+// The same for an asset of the application folder, by name; a shape sheet's
+// size is checked.
 QImage LoadPictureAsset(const QString& assetName);
 
 } // namespace talvendo

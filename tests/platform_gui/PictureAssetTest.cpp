@@ -113,9 +113,9 @@ TEST_F(PictureAssetTest, LoadsAnAssetOfTheApplicationFolderWithoutATemporaryFile
 {
     const QByteArray jpeg = jpegOf(quarters(160, 120));
     ASSERT_GT(jpeg.size(), pictureAssetProtectedBytes);
-    writeFile(QStringLiteral("150x150-All.tvd"), protectPictureAsset(jpeg));
+    writeFile(QStringLiteral("picture.tvd"), protectPictureAsset(jpeg));
 
-    const QImage image = LoadPictureAsset(QStringLiteral("150x150-All"));
+    const QImage image = LoadPictureAsset(QStringLiteral("picture"));
 
     ASSERT_EQ(image.size(), QSize(160, 120));
     EXPECT_TRUE(messages.empty());
@@ -123,7 +123,7 @@ TEST_F(PictureAssetTest, LoadsAnAssetOfTheApplicationFolderWithoutATemporaryFile
     expectNear(image.pixel(150, 10), QColor(30, 160, 40), "top right");
     expectNear(image.pixel(10, 110), QColor(30, 60, 200), "bottom left");
     expectNear(image.pixel(150, 110), Qt::white, "bottom right");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("150x150-All.tvd")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.tvd")});
 }
 
 TEST_F(PictureAssetTest, RestoresAnAssetShorterThanTheScrambledPart)
@@ -140,10 +140,10 @@ TEST_F(PictureAssetTest, RestoresAnAssetShorterThanTheScrambledPart)
 
 TEST_F(PictureAssetTest, ReportsAMissingAssetByItsPathAndGoesOn)
 {
-    writeFile(QStringLiteral("400x400-All.tvd"), protectPictureAsset(jpegOf(quarters(40, 40))));
+    writeFile(QStringLiteral("present.tvd"), protectPictureAsset(jpegOf(quarters(40, 40))));
 
     const QImage missing = LoadPictureAsset(QStringLiteral("150x150-All"));
-    const QImage present = LoadPictureAsset(QStringLiteral("400x400-All"));
+    const QImage present = LoadPictureAsset(QStringLiteral("present"));
 
     EXPECT_TRUE(missing.isNull());
     EXPECT_EQ(present.size(), QSize(40, 40));
@@ -176,6 +176,46 @@ TEST_F(PictureAssetTest, ReportsADamagedAssetAndGivesNoPicture)
         EXPECT_EQ(messages[0].title, QStringLiteral("Talvendo")) << c.what;
         EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
     }
+}
+
+// A file whose picture claims another size than its sheet has — a crafted
+// header, or the other sheet under this name — is refused from its header,
+// before any decoding; no picture is decoded beyond the memory limit.
+TEST_F(PictureAssetTest, ASheetOfTheWrongSizeIsRefusedBeforeDecoding)
+{
+    // A real JPEG whose frame header claims 65000 x 65000 pixels.
+    QByteArray huge = jpegOf(quarters(16, 16));
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    huge[frame + 5] = static_cast<char>(0xFD);
+    huge[frame + 6] = static_cast<char>(0xE8);
+    huge[frame + 7] = static_cast<char>(0xFD);
+    huge[frame + 8] = static_cast<char>(0xE8);
+    const QByteArray other = jpegOf(quarters(40, 40));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize expected;
+    } cases[] = {
+        {"65000 x 65000 claimed, a sheet expected", huge, shapeSheetSize(QStringLiteral("150x150-All"))},
+        {"65000 x 65000 claimed, any size allowed", huge, QSize()},
+        {"another sheet under the name", other, shapeSheetSize(QStringLiteral("400x400-All"))},
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("sheet.tvd"), protectPictureAsset(c.bytes));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("sheet.tvd"));
+        const PictureAssetResult decoded = decodePictureAssetFile(path, c.expected);
+        EXPECT_EQ(decoded.problem, PictureAssetProblem::Damaged) << c.what;
+        EXPECT_TRUE(decoded.image.isNull()) << c.what;
+        if (c.expected.isValid()) {
+            EXPECT_EQ(inspectPictureAssetFile(path, c.expected).problem, PictureAssetProblem::Damaged) << c.what;
+        }
+    }
+    EXPECT_EQ(shapeSheetSize(QStringLiteral("150x150-All")), QSize(750, 9450));
+    EXPECT_EQ(shapeSheetSize(QStringLiteral("400x400-All")), QSize(2000, 25200));
+    writeFile(QStringLiteral("sheet.tvd"), protectPictureAsset(other));
+    EXPECT_EQ(inspectPictureAssetFile(QDir(folder.path()).filePath(QStringLiteral("sheet.tvd")), QSize(40, 40)).problem,
+              PictureAssetProblem::None);
 }
 
 } // namespace
