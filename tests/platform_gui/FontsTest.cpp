@@ -29,7 +29,7 @@ TEST(Fonts, PointSizesBecomeTheirPixelHeightsAt96Dpi)
 TEST(Fonts, ClockTextsFitTheirBoxes)
 {
     const QFont clock = makeFont("Tahoma", 36, QFont::Bold);
-    ASSERT_EQ(QFontInfo(clock).family(), "Tahoma") << "the Tahoma clone of fonts-wine is not installed";
+    ASSERT_EQ(QFontInfo(clock).family(), "Talvendo Tahoma") << "the program's own Tahoma is not registered";
     ASSERT_TRUE(QFontInfo(clock).bold());
     struct Case {
         const char* text;
@@ -50,8 +50,8 @@ TEST(Fonts, FamiliesResolveToTheirMetricSubstitutes)
         const char* asked;
         const char* used;
     };
-    for (const Case c : {Case{"Tahoma", "Tahoma"}, {"tahoma", "Tahoma"}, {"Arial", "Liberation Sans"},
-             {"Verdana", "DejaVu Sans"}, {"SimSun", "WenQuanYi Micro Hei"}, {"Microsoft YaHei", "WenQuanYi Micro Hei"},
+    for (const Case c : {Case{"Tahoma", "Talvendo Tahoma"}, {"tahoma", "Talvendo Tahoma"}, {"Arial", "Liberation Sans"},
+             {"Verdana", "Talvendo Verdana"}, {"SimSun", "WenQuanYi Micro Hei"}, {"Microsoft YaHei", "WenQuanYi Micro Hei"},
              {"\u5B8B\u4F53", "WenQuanYi Micro Hei"}}) {
         EXPECT_EQ(resolvedFontFamily(QString::fromUtf8(c.asked)), c.used) << c.asked;
         EXPECT_EQ(QFontInfo(makeFont(QString::fromUtf8(c.asked), 12, QFont::Normal)).family(), c.used) << c.asked;
@@ -61,8 +61,8 @@ TEST(Fonts, FamiliesResolveToTheirMetricSubstitutes)
 TEST(Fonts, AMissingFamilyFallsBackToTheWindowFont)
 {
     const QFont font = makeFont("No Such Family 123", 12.75, QFont::Bold);
-    EXPECT_EQ(resolvedFontFamily("No Such Family 123"), "Tahoma");
-    EXPECT_EQ(QFontInfo(font).family(), "Tahoma");
+    EXPECT_EQ(resolvedFontFamily("No Such Family 123"), "Talvendo Tahoma");
+    EXPECT_EQ(QFontInfo(font).family(), "Talvendo Tahoma");
     EXPECT_TRUE(QFontInfo(font).bold());
     EXPECT_EQ(QFontInfo(font).pixelSize(), 17);
 }
