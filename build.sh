@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   libpugixml-dev libgtest-dev libgmock-dev
-  fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools
+  fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools python3-numpy
 )
 
 missing=()

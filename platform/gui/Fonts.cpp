@@ -1,7 +1,5 @@
 #include "platform/gui/Fonts.h"
 
-#include "platform/ApplicationFolder.h"
-
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
@@ -13,14 +11,12 @@ namespace talvendo {
 
 namespace {
 
-// Where Debian's fonts-wine puts its Tahoma clone; fontconfig does not look
-// there.
-const char* const wineFontFolder = "/usr/share/wine/fonts";
-
-const char* const tahomaFamily = "Tahoma";
+// The families of the fonts carried inside the program (tools/fonts): each
+// has the line height Windows gives its original.
+const char* const tahomaFamily = "Talvendo Tahoma";
+const char* const arialFamily = "Liberation Sans";
+const char* const verdanaFamily = "Talvendo Verdana";
 const char* const chineseFamily = "WenQuanYi Micro Hei";
-// Used when even the Tahoma clone is missing.
-const char* const lastResortFamily = "DejaVu Sans";
 
 bool isChineseFamily(const QString& family)
 {
@@ -37,26 +33,20 @@ bool isChineseFamily(const QString& family)
     return false;
 }
 
-QString windowFontFamily()
-{
-    registerProgramFonts();
-    return QFontDatabase::hasFamily(tahomaFamily) ? QString(tahomaFamily) : QString(lastResortFamily);
-}
-
 QString resolveFontFamily(const QString& family)
 {
     registerProgramFonts();
     if (family.compare("Tahoma", Qt::CaseInsensitive) == 0 || family.isEmpty())
-        return windowFontFamily();
-    if (family.compare("Arial", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("Liberation Sans"))
-        return "Liberation Sans";
-    if (family.compare("Verdana", Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily("DejaVu Sans"))
-        return "DejaVu Sans";
-    if (isChineseFamily(family) && QFontDatabase::hasFamily(chineseFamily))
+        return tahomaFamily;
+    if (family.compare("Arial", Qt::CaseInsensitive) == 0)
+        return arialFamily;
+    if (family.compare("Verdana", Qt::CaseInsensitive) == 0)
+        return verdanaFamily;
+    if (isChineseFamily(family))
         return chineseFamily;
     if (QFontDatabase::hasFamily(family))
         return family;
-    return windowFontFamily();
+    return tahomaFamily;
 }
 
 } // namespace
@@ -73,20 +63,9 @@ void registerProgramFonts()
     if (registered)
         return;
     registered = true;
-    if (QFontDatabase::hasFamily(tahomaFamily))
-        return;
-    // The build puts a mended copy of the clone beside the program (its
-    // capital I with dot above is whole); wine's own files are the fallback.
-    const QStringList folders{applicationFile(QStringLiteral("fonts")), QStringLiteral(TALVENDO_BUILT_FONTS_DIR),
-                              QString::fromLatin1(wineFontFolder)};
-    for (const QString& path : folders) {
-        const QDir folder(path);
-        if (!folder.exists(QStringLiteral("tahoma.ttf")))
-            continue;
-        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
-            QFontDatabase::addApplicationFont(folder.filePath(QString::fromLatin1(file)));
-        return;
-    }
+    const QDir folder(QStringLiteral(":/fonts"));
+    for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(folder.filePath(file));
 }
 
 QString resolvedFontFamily(const QString& family)
@@ -101,7 +80,6 @@ QString resolvedFontFamily(const QString& family)
     resolved.insert(family, family2);
     return family2;
 }
-
 
 QFont makeFont(const QString& family, double points, int weight)
 {

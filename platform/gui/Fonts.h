@@ -9,10 +9,12 @@ namespace talvendo {
 // them on a 96 DPI screen whatever this desktop reports, so that every
 // caption, clock and grid text takes the room its layout was made for.
 //
-// "Tahoma" comes from the Tahoma clone of fonts-wine, "Arial" from Liberation
-// Sans and "Verdana" from DejaVu Sans (both metric-compatible); Chinese text
-// falls back on WenQuanYi Micro Hei. A family this system lacks resolves to
-// the window font, Tahoma.
+// The fonts are carried inside the program: "Tahoma" is the Tahoma clone of
+// fonts-wine with a truly bold face, "Arial" Liberation Sans (Arial's
+// widths), "Verdana" DejaVu Sans; each has the line height (ascent + descent)
+// that Windows gives the original, which the layouts were made with. Chinese
+// text falls back on WenQuanYi Micro Hei. A family this system lacks resolves
+// to the window font, Tahoma.
 
 // The pixel height of the em at a point size on a 96 DPI screen: points ×
 // 96 / 72, rounded as Windows rounds it (halves away from zero).
@@ -26,9 +28,8 @@ QString resolvedFontFamily(const QString& family);
 // regular, 700 bold), with its size fixed in pixels.
 QFont makeFont(const QString& family, double points, int weight = QFont::Normal);
 
-// Registers the font files that fontconfig does not index (the Tahoma clone
-// lives in Wine's own folder). makeFont calls it; calling it again is free.
-// Needs a QGuiApplication.
+// Registers the fonts carried inside the program. makeFont calls it; calling
+// it again is free. Needs a QGuiApplication.
 void registerProgramFonts();
 
 } // namespace talvendo

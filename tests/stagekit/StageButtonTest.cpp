@@ -191,13 +191,17 @@ TEST(PaintButton, CaptionIsCentredOnTheWholeButton)
     QFont font = stageButtonFont();
     paint(reference, whiteTemplate(), QSizeF(140, 50), "N", "BACK", font);
     const QRect referenceInk = inkBox(reference);
+    // The caption's advance is centred, so the ink's margins differ by as
+    // much as the first letter's left bearing and the last one's right.
+    const QFontMetrics metrics(font);
+    const int bearings = metrics.leftBearing(QChar(u'B')) - metrics.rightBearing(QChar(u'K'));
     for (const auto& c : cases) {
         QImage image(c.width, c.height, QImage::Format_ARGB32);
         image.fill(Qt::white);
         paint(image, whiteTemplate(), QSizeF(c.width, c.height), "N", "BACK", font);
         const QRect ink = inkBox(image);
         ASSERT_FALSE(ink.isEmpty());
-        EXPECT_LE(std::abs(ink.left() - (c.width - 1 - ink.right())), 1) << c.width << "x" << c.height;
+        EXPECT_LE(std::abs(ink.left() - (c.width - 1 - ink.right()) - bearings), 1) << c.width << "x" << c.height;
         // Centred on the full height, even where the skin is only 50 rows.
         EXPECT_EQ(ink.top() - referenceInk.top(), (c.height - 50) / 2) << c.width << "x" << c.height;
         EXPECT_EQ(ink.size(), referenceInk.size()) << c.width << "x" << c.height;
