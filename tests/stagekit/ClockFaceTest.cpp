@@ -52,7 +52,7 @@ TEST_F(ClockFaceTest, DigitsStandWhereTheWindowsTextHeightPutsThem)
         StageWindow* w = openStage(c.category, c.stage);
         ASSERT_NE(w, nullptr);
         tickAt(w, 0.01);
-        const QString text = w->clockText;
+        const QString text = w->clock().clockText;
         const QSize size = w->picTime->size();
         ASSERT_EQ(size.height(), 81);
 
