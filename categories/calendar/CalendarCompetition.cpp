@@ -1,8 +1,6 @@
 #include "categories/calendar/CalendarCompetition.h"
 
 #include "core/CompetitionDocument.h"
-#include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "platform/Xml.h"
 
 namespace talvendo {
@@ -140,21 +138,8 @@ std::optional<int> snappedAnswerGridLeftColumn(int newLeftColumn)
     return answerGridBandCols * (newLeftColumn / answerGridBandCols);
 }
 
-float recordedUsedTime(float usedTime, int timeLimit)
+void WriteCompetitionAnswers(CompetitionDocument& document, const CalendarCompetition& competition)
 {
-    float t = roundHalfEven(usedTime, 2);
-    if (t > static_cast<float>(timeLimit))
-        t = static_cast<float>(timeLimit);
-    if (t < 0.0f)
-        t = 0.0f;
-    return t;
-}
-
-void WriteCompetitionAnswers(CompetitionDocument& document, const CalendarCompetition& competition, float usedTime,
-                             const QString& decimalSeparator)
-{
-    const pugi::xml_node category = document.category(Category::CalendarDates);
-    xml::setAttribute(category, "used_time", singleText(recordedUsedTime(usedTime), decimalSeparator));
     for (int n = 1; n <= competition.questionCount(); ++n) {
         pugi::xml_node slot = document.slot(Category::CalendarDates, n);
         if (!slot)

@@ -12,7 +12,6 @@ class CompetitionDocument;
 
 // The competition window's answer given by SKIP and Enter.
 inline constexpr int skipAnswer = -1;
-inline constexpr int calendarTimeLimit = 60;
 
 // ---- Keys -----------------------------------------------------------------
 
@@ -126,14 +125,9 @@ std::optional<int> snappedAnswerGridLeftColumn(int newLeftColumn);
 
 // ---- The end of the stage ------------------------------------------------------
 
-// The time written as used: the clock's time to two decimals, at most the
-// limit, and never below zero (the clock starts half a second ahead, so a
-// finish in the first half second would read a negative time).
-float recordedUsedTime(float usedTime, int timeLimit = calendarTimeLimit);
-
-// FinishCompetition's record: `cevap` of every slot (a weekday, or empty for
-// a question skipped or never answered) and the category's `used_time`.
-void WriteCompetitionAnswers(CompetitionDocument& document, const CalendarCompetition& competition, float usedTime,
-                             const QString& decimalSeparator);
+// FinishCompetition's record of the answers: `cevap` of every slot, a
+// weekday, or empty for a question skipped or never answered. The stage
+// time is the kit's to record.
+void WriteCompetitionAnswers(CompetitionDocument& document, const CalendarCompetition& competition);
 
 } // namespace talvendo

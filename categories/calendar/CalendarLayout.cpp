@@ -50,13 +50,6 @@ CalendarCompetitionLayout calendarCompetitionLayout(int innerWidth, int innerHei
     const int H = innerHeight;
     CalendarCompetitionLayout l;
 
-    const double a = (W - 300) / 2.0;
-    l.clockLeftPieceX = whole(a + 170);
-    for (int k = 0; k < static_cast<int>(l.clockStripX.size()); ++k)
-        l.clockStripX[static_cast<std::size_t>(k)] = whole(a + 239 + 2 * k);
-    l.clockRightPieceX = whole(a + 401);
-    l.picTime = QRect(whole((W - 162) / 2.0 + 170), 0, 162, 81);
-
     // 25 rows in the room left below the clock (72 from the top, 29 to the
     // bottom), 17 pixels more for the scroll bar.
     l.rowHeightTwips = fittedRowTwips(H - 101, answerGridRows);

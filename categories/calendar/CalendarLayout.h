@@ -20,16 +20,9 @@ struct CalendarGridMetrics {
 };
 CalendarGridMetrics calendarGridMetrics(int mainWindowInnerWidth);
 
-// Where LayoutForm puts the competition window's controls, for an inner
-// size W x H in pixels.
+// Where LayoutForm puts the competition window's own controls, for an
+// inner size W x H in pixels (the clock panel and picTime are the kit's).
 struct CalendarCompetitionLayout {
-    // The clock panel at y 26, 57 high: its left piece (69 wide), 81 strips
-    // of 2 pixels and its right piece (69 wide).
-    static constexpr int clockPanelTop = 26;
-    int clockLeftPieceX = 0;
-    std::array<int, 81> clockStripX{};
-    int clockRightPieceX = 0;
-    QRect picTime;
     // gCevaplar and the height of each of its rows in twips.
     QRect grid;
     int rowHeightTwips = 0;

@@ -1,23 +1,21 @@
 #include "categories/calendar/CalendarSettings.h"
 
+#include "core/CategorySettings.h"
+
 namespace talvendo {
 
-namespace {
-int choice(const std::optional<int>& value, int last)
+CalendarSettings readCalendarSettings(const pugi::xml_node& settings, LanguageId language)
 {
-    return value && *value >= 1 && *value <= last ? *value : 1;
-}
-} // namespace
-
-CalendarSettings calendarSettings(const CalendarSettingValues& values, LanguageId language)
-{
+    const auto choice = [&settings](const char* attribute) {
+        return validatedSetting(Category::CalendarDates, settings, attribute);
+    };
     CalendarSettings s;
-    s.dayAbbrevSet = choice(values.set01, 2);
-    s.firstButtonDay = static_cast<WeekdayCode>(choice(values.set02, weekdayCount) - 1);
-    s.keyZeroDay = static_cast<WeekdayCode>(choice(values.set03, weekdayCount) - 1);
-    s.highlightActive = values.set04 == 1;
-    s.dateFormat = choice(values.set05, dateFormatCount(language));
-    s.showClock = values.set06 == 1;
+    s.dayAbbrevSet = choice("set01");
+    s.firstButtonDay = static_cast<WeekdayCode>(choice("set02") - 1);
+    s.keyZeroDay = static_cast<WeekdayCode>(choice("set03") - 1);
+    s.highlightActive = settingIs(settings, "set04", 1);
+    s.dateFormat = usableDateFormat(choice("set05"), language);
+    s.showClock = settingIs(settings, "set06", 1);
     return s;
 }
 

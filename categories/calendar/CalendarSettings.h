@@ -3,20 +3,9 @@
 #include "categories/calendar/CalendarDates.h"
 #include "core/Ids.h"
 
-#include <optional>
+#include <pugixml.hpp>
 
 namespace talvendo {
-
-// The CalendarDates settings as whole numbers, read from their texts by the
-// settings reader; empty where a text is no whole number.
-struct CalendarSettingValues {
-    std::optional<int> set01; // day abbreviations: 1 "MON".., 2 "MO"..
-    std::optional<int> set02; // weekday of the leftmost button, 1 Monday .. 7 Sunday
-    std::optional<int> set03; // weekday of the digit key 0, 1 Monday .. 7 Sunday
-    std::optional<int> set04; // 1: highlight the current question's whole row
-    std::optional<int> set05; // date format
-    std::optional<int> set06; // 1: clock shown
-};
 
 // The settings as the competition and results windows use them.
 struct CalendarSettings {
@@ -29,11 +18,12 @@ struct CalendarSettings {
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
 
-// Every choice outside what the settings page offers (for the date format:
-// offers in this language) is taken as its default 1, so that no caption
-// key is missing, no button index runs out of its row and the date draw
+// Reads the CalendarDates element through the one settings reader: a
+// choice the settings page never offers reads as its default, so that no
+// caption key is missing and no button index runs out of its row; a date
+// format the language does not offer reads as format 1, so that the draw
 // never meets a text it cannot avoid. The two Yes/No choices are Yes only
 // when they are 1.
-CalendarSettings calendarSettings(const CalendarSettingValues& values, LanguageId language);
+CalendarSettings readCalendarSettings(const pugi::xml_node& settings, LanguageId language);
 
 } // namespace talvendo

@@ -191,16 +191,7 @@ TEST(CalendarAnswerGrid, ScrollSnapsToTheStartOfABand)
         EXPECT_EQ(snappedAnswerGridLeftColumn(column), snapped) << column;
 }
 
-TEST(CalendarFinish, UsedTimeToTwoDecimalsCappedAtTheLimit)
-{
-    const std::pair<float, float> cases[] = {
-        {60.0f, 60.0f}, {60.01f, 60.0f}, {61.5f, 60.0f}, {45.5f, 45.5f}, {12.345f, 12.35f},
-        {0.0f, 0.0f},   {-0.49f, 0.0f}};
-    for (const auto& [used, recorded] : cases)
-        EXPECT_FLOAT_EQ(recordedUsedTime(used), recorded) << used;
-}
-
-TEST(CalendarFinish, WritesAnswersSkipsAsEmptyAndTheTime)
+TEST(CalendarFinish, WritesAnswersWithSkipsAsEmpty)
 {
     CompetitionDocument doc(QStringLiteral(","));
     for (int n = 1; n <= calendarQuestionCount; ++n)
@@ -212,16 +203,14 @@ TEST(CalendarFinish, WritesAnswersSkipsAsEmptyAndTheTime)
     ASSERT_TRUE(c.moveTo(125));
     c.submit(Weekday::Sunday);
 
-    WriteCompetitionAnswers(doc, c, 45.5f, QStringLiteral(","));
+    WriteCompetitionAnswers(doc, c);
     auto cevap = [&](int n) { return xml::getAttribute(doc.slot(Category::CalendarDates, n), "cevap"); };
     EXPECT_EQ(cevap(1), QStringLiteral("3"));
     EXPECT_EQ(cevap(2), QString());
     EXPECT_EQ(cevap(3), QString());
     EXPECT_EQ(cevap(125), QStringLiteral("6"));
-    EXPECT_EQ(xml::getAttribute(doc.category(Category::CalendarDates), "used_time"), QStringLiteral("45,5"));
-
-    WriteCompetitionAnswers(doc, c, 60.2f, QStringLiteral("."));
-    EXPECT_EQ(xml::getAttribute(doc.category(Category::CalendarDates), "used_time"), QStringLiteral("60"));
+    // The stage time is not the answers' to write.
+    EXPECT_TRUE(doc.category(Category::CalendarDates).attribute("used_time").empty());
 }
 
 } // namespace

@@ -44,11 +44,6 @@ TEST(CalendarCompetitionLayout, At1280By743)
     EXPECT_EQ(l.back, QRect(793, 682, 140, 50));
     EXPECT_EQ(l.finish, QRect(993, 682, 140, 50));
     EXPECT_EQ(l.datePanel, QRect(696, 205, 549, 150));
-    EXPECT_EQ(l.picTime, QRect(729, 0, 162, 81));
-    EXPECT_EQ(l.clockLeftPieceX, 660);
-    EXPECT_EQ(l.clockStripX.front(), 729);
-    EXPECT_EQ(l.clockStripX.back(), 889);
-    EXPECT_EQ(l.clockRightPieceX, 891);
 }
 
 TEST(CalendarCompetitionLayout, At1024WideWithTheNarrowGrid)
