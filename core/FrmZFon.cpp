@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace talvendo {
 
@@ -14,23 +15,32 @@ QImage DrawGradient(const QSize& size, const QColor& topLeft, const QColor& topR
     QImage image(size, QImage::Format_RGB32);
     const double w = std::max(1, size.width());
     const double h = std::max(1, size.height());
-    auto mix = [](double a, const QColor& ca, double b, const QColor& cb, double c, const QColor& cc) {
-        auto channel = [&](int va, int vb, int vc) {
-            return std::clamp(static_cast<int>(roundToWhole(a * va + b * vb + c * vc)), 0, 255);
-        };
-        return qRgb(channel(ca.red(), cb.red(), cc.red()), channel(ca.green(), cb.green(), cc.green()),
-                    channel(ca.blue(), cb.blue(), cc.blue()));
+    // Two triangles split along the diagonal from the top left: within a
+    // row, each is a straight run of every channel, stepped pixel by pixel.
+    struct Channels {
+        double r, g, b;
+    };
+    const auto of = [](const QColor& c) { return Channels{double(c.red()), double(c.green()), double(c.blue())}; };
+    const Channels c1 = of(topLeft), c2 = of(topRight), c3 = of(bottomRight), c4 = of(bottomLeft);
+    const auto level = [](double v) { return std::clamp(static_cast<int>(std::nearbyint(v)), 0, 255); };
+    const auto run = [&](QRgb* line, int from, int to, Channels start, Channels step) {
+        for (int x = from; x < to; ++x) {
+            const double k = x;
+            line[x] = qRgb(level(start.r + k * step.r), level(start.g + k * step.g), level(start.b + k * step.b));
+        }
     };
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double v = y / h;
-        for (int x = 0; x < size.width(); ++x) {
-            const double u = x / w;
-            if (v <= u) // above the diagonal: corners 1, 2, 3
-                line[x] = mix(1.0 - u, topLeft, u - v, topRight, v, bottomRight);
-            else // below: corners 1, 3, 4
-                line[x] = mix(1.0 - v, topLeft, u, bottomRight, v - u, bottomLeft);
-        }
+        // Below the diagonal (u < v): (1 - v) c1 + u c3 + (v - u) c4.
+        const Channels belowStart{(1 - v) * c1.r + v * c4.r, (1 - v) * c1.g + v * c4.g, (1 - v) * c1.b + v * c4.b};
+        const Channels belowStep{(c3.r - c4.r) / w, (c3.g - c4.g) / w, (c3.b - c4.b) / w};
+        // On and above it (u >= v): (1 - u) c1 + (u - v) c2 + v c3.
+        const Channels aboveStart{c1.r - v * c2.r + v * c3.r, c1.g - v * c2.g + v * c3.g, c1.b - v * c2.b + v * c3.b};
+        const Channels aboveStep{(c2.r - c1.r) / w, (c2.g - c1.g) / w, (c2.b - c1.b) / w};
+        const int diagonal = std::clamp(static_cast<int>(std::ceil(v * w)), 0, size.width());
+        run(line, 0, diagonal, belowStart, belowStep);
+        run(line, diagonal, size.width(), aboveStart, aboveStep);
     }
     return image;
 }

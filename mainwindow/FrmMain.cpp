@@ -75,11 +75,6 @@ FrmMain::FrmMain(FrmZFon* backdrop, QWidget* parent)
     // The two shape sheets take longer to decode than the rest of start-up:
     // they are decoded on their own threads meanwhile, and loading reports
     // on them in its place.
-    const auto decodeSheet = [](const QString& name) {
-        return decodePictureAssetFile(pictureAssetPath(name), shapeSheetSize(name));
-    };
-    shapes150_ = std::async(std::launch::async, decodeSheet, QStringLiteral("150x150-All"));
-    shapes400_ = std::async(std::launch::async, decodeSheet, QStringLiteral("400x400-All"));
     loadPictures();
     createControls();
 }
@@ -95,8 +90,6 @@ FrmMain::~FrmMain()
 void FrmMain::loadPictures()
 {
     pSablon = QImage(skin::picturePath("pSablon"));
-    pEkranlar = QImage(skin::picturePath("pEkranlar"));
-    pFotolar = QImage(photoSheetPath());
     handPointer = QPixmap(skin::picturePath("handCursor"));
 }
 
@@ -227,8 +220,7 @@ bool FrmMain::Form_Load()
     app().languageDoc = std::make_unique<pugi::xml_document>();
     LoadSettings();
     CreateCompetitionDocument();
-    pNumbersShapes150 = shapes150_.valid() ? reportPictureAsset(shapes150_.get()) : LoadPictureAsset(QStringLiteral("150x150-All"));
-    pNumbersShapes400 = shapes400_.valid() ? reportPictureAsset(shapes400_.get()) : LoadPictureAsset(QStringLiteral("400x400-All"));
+    checkShapeSheets();
 
     languageChoice_ = languageChooserContents(app().languageIndex);
     gLanguage->setColComboList(0, languageChoice_.listText);
@@ -336,16 +328,78 @@ void FrmMain::launchStageWindow(CategoryId category, StageId stage)
     window->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+const std::array<QString, 2> shapeSheetNames{QStringLiteral("150x150-All"), QStringLiteral("400x400-All")};
+
+std::array<PictureAssetResult, 2> decodeShapeSheets()
+{
+    std::array<PictureAssetResult, 2> sheets;
+    for (std::size_t i = 0; i < 2; ++i)
+        sheets[i] = decodePictureAssetFile(pictureAssetPath(shapeSheetNames[i]), shapeSheetSize(shapeSheetNames[i]));
+    return sheets;
+}
+
+} // namespace
+
+void FrmMain::checkShapeSheets()
+{
+    // Only the files and their headers are read now: the menu shows no shape.
+    for (std::size_t i = 0; i < 2; ++i) {
+        PictureAssetResult checked =
+            inspectPictureAssetFile(pictureAssetPath(shapeSheetNames[i]), shapeSheetSize(shapeSheetNames[i]));
+        shapeSheetUsable_[i] = checked.problem == PictureAssetProblem::None;
+        reportPictureAsset(std::move(checked));
+    }
+}
+
+void FrmMain::prepareStagePictures(CategoryId category)
+{
+    if (category != Category::NumbersAndShapes || shapeDecoding_.valid())
+        return;
+    if (!shapeSheets_[0].isNull() || !shapeSheets_[1].isNull())
+        return;
+    if (shapeSheetUsable_[0] || shapeSheetUsable_[1])
+        shapeDecoding_ = std::async(std::launch::async, decodeShapeSheets);
+}
+
+const QImage& FrmMain::shapeSheet(int index)
+{
+    const auto i = static_cast<std::size_t>(index);
+    if (shapeSheets_[i].isNull() && shapeSheetUsable_[i]) {
+        if (!shapeDecoding_.valid())
+            shapeDecoding_ = std::async(std::launch::deferred, decodeShapeSheets);
+        std::array<PictureAssetResult, 2> decoded = shapeDecoding_.get();
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!shapeSheetUsable_[k])
+                continue;
+            shapeSheetUsable_[k] = decoded[k].problem == PictureAssetProblem::None;
+            shapeSheets_[k] = reportPictureAsset(std::move(decoded[k]));
+        }
+    }
+    return shapeSheets_[i];
+}
+
+const QImage& FrmMain::pEkranlar()
+{
+    if (previews_.isNull())
+        previews_ = QImage(skin::picturePath("pEkranlar"));
+    return previews_;
+}
+
 const QImage& FrmMain::picture(const char* name)
 {
     static const QImage none;
     const QByteArray key(name);
-    if (key == "pFotolar")
-        return pFotolar;
+    if (key == "pFotolar") {
+        if (photos_.isNull())
+            photos_ = QImage(photoSheetPath());
+        return photos_;
+    }
     if (key == "pNumbersShapes150")
-        return pNumbersShapes150;
+        return shapeSheet(0);
     if (key == "pNumbersShapes400")
-        return pNumbersShapes400;
+        return shapeSheet(1);
     return none;
 }
 

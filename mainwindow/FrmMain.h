@@ -126,11 +126,12 @@ public:
 
     // --- Pictures the stage windows read ---------------------------------------
     QImage pSablon;
-    QImage pEkranlar;
-    QImage pFotolar;
-    QImage pNumbersShapes150;
-    QImage pNumbersShapes400;
     QPixmap handPointer;
+    // The category previews of the settings pages, decoded when first shown.
+    const QImage& pEkranlar();
+    // Decodes, on a thread of their own, the pictures the category's stage
+    // windows will ask for (the shape sheets), while its countdown runs.
+    void prepareStagePictures(CategoryId category);
 
     // --- Controls -----------------------------------------------------------------
     PictureBox* PFormKontrol = nullptr;
@@ -201,9 +202,17 @@ private:
     QList<QPointer<QWidget>> stageWindows_;
     std::function<void(FrmMain&)> screenBuilder_;
     bool unloading_ = false;
-    // The shape sheets, decoded while the windows are made.
-    std::future<PictureAssetResult> shapes150_;
-    std::future<PictureAssetResult> shapes400_;
+    void checkShapeSheets();
+    const QImage& shapeSheet(int index);
+
+    QImage previews_;
+    QImage photos_;
+    // The shape sheets: their files checked at start-up, decoded one after
+    // the other (never both at full depth at once) when they are first
+    // needed; a sheet found unusable is reported once and never decoded.
+    std::array<QImage, 2> shapeSheets_;
+    std::array<bool, 2> shapeSheetUsable_{};
+    std::future<std::array<PictureAssetResult, 2>> shapeDecoding_;
 };
 
 // The main window of the run, null before it is created.

@@ -81,7 +81,7 @@ void FrmMain::temelYarismaEkraniCiz()
         drawShadowedText(p, QRect(QPoint(0, 31), QPoint(W - 69 - 1, H - 1)), QRect(QPoint(0, 30), QPoint(W - 70 - 1, H - 1)),
                          right, screenCaption, makeFont(QStringLiteral("Arial"), 12, QFont::Bold), QColor(255, 0, 0));
         if (stage == Stage::SettingsScreen)
-            copyPiece(p, pEkranlar, QRect(previewCell(category), QSize(400, 300)),
+            copyPiece(p, pEkranlar(), QRect(previewCell(category), QSize(400, 300)),
                       {static_cast<int>(roundToWhole((W - 400) / 2.0)), 100});
     } else if (mainMenu) {
         copyPiece(p, pSablon, skin::mainTopLeft, {0, 0});

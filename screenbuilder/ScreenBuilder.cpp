@@ -41,6 +41,7 @@ void buildCountdown(FrmMain& main, ScreenBuild& build)
     build.buttonRowTop = main.height() - 200;
     build.paintButtonRow = true;
     build.prepareClock = true;
+    main.prepareStagePictures(category);
 }
 
 } // namespace
