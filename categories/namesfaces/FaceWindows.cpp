@@ -2,6 +2,7 @@
 
 #include "categories/namesfaces/FaceMemorizationWindow.h"
 #include "categories/namesfaces/FaceRecallWindow.h"
+#include "categories/namesfaces/FaceResultsWindow.h"
 #include "stagekit/StageRegistry.h"
 
 namespace talvendo {
@@ -10,6 +11,7 @@ void registerNamesFacesStageWindows()
 {
     registerStageWindow<namesfaces::FaceMemorizationWindow>("frmNamesFaces_Mem");
     registerStageWindow<namesfaces::FaceRecallWindow>("frmNamesFaces_Rec");
+    registerStageWindow<namesfaces::FaceResultsWindow>("frmNamesFaces_Fin");
 }
 
 } // namespace talvendo
