@@ -3,6 +3,7 @@
 #include "categories/namesfaces/FacePages.h"
 #include "categories/namesfaces/FaceResultsWindow.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/StageTemplate.h"
 
 using namespace talvendo;
 using namespace talvendo::namesfaces;
@@ -146,6 +147,28 @@ TEST_F(FaceResultsTest, NothingTypedScoresNothing)
     EXPECT_EQ(w->gScore->TextMatrix(2, 0), QStringLiteral("0"));
     const GridCell cell = resultsGrid::typedNameCell(10);
     EXPECT_EQ(back(w->gSoru, cell.row, cell.col), emptyColour);
+}
+
+// At 1280 x 743 the score table stands below the 35-pixel title band with
+// its frame, the grid closes up under it, frames touching, and FINISH
+// stands beside the table at the grid's right edge.
+TEST_F(FaceResultsTest, LayoutBelowTheTitleBand)
+{
+    FaceResultsWindow* w = open();
+    ASSERT_EQ(w->size(), QSize(1280, 743));
+    EXPECT_EQ(w->gScore->geometry(), QRect(290, 40, 700, 120));
+    EXPECT_EQ(w->gSoru->geometry(), QRect(74, 168, 1132, 486));
+    EXPECT_EQ(w->gSoru->FontSize(), 11.0);
+    EXPECT_EQ(w->btnFinish->geometry(), QRect(1066, 98, 140, 50));
+    EXPECT_EQ(w->pagePrev->geometry(), QRect(469, 665, 60, 60));
+    EXPECT_EQ(w->pageNext->geometry(), QRect(751, 665, 60, 60));
+    EXPECT_EQ(w->gPage->geometry(), QRect(544, 679, 192, 32));
+    const QImage& s = w->surface();
+    const QImage& t = stageTemplate();
+    EXPECT_EQ(s.pixel(286, 36), t.pixel(544, 282)) << "the table's frame, below the band";
+    EXPECT_EQ(s.pixel(70, 164), t.pixel(544, 282)) << "the grid's frame, just under the table's";
+    EXPECT_EQ(s.pixel(390 + 10, 652 + 40), t.pixel(650 + 10, 693 + 40)) << "the page bar's left cap";
+    EXPECT_EQ(s.pixel(811 + 70, 652 + 40), t.pixel(797 + 70, 693 + 40)) << "its right cap";
 }
 
 // FINISH goes back to the settings page without a question.
