@@ -29,6 +29,7 @@ FaceRecallWindow::FaceRecallWindow(const StageWindowFacts& facts, QWidget* paren
     connect(gSoru, &FlexGrid::AfterRowColChange, this, &FaceRecallWindow::gSoru_AfterRowColChange);
     connect(gSoru, &FlexGrid::ChangeEdit, this, &FaceRecallWindow::gSoru_ChangeEdit);
     connect(gSoru, &FlexGrid::KeyDownEdit, this, &FaceRecallWindow::gSoru_KeyDownEdit);
+    connect(gSoru, &FlexGrid::GotFocus, this, &FaceRecallWindow::gSoru_GotFocus);
     ShowPage();
     keepFocusOn(gSoru);
 }
@@ -179,6 +180,14 @@ void FaceRecallWindow::gSoru_MouseDown(int, int, double, double)
     if (const std::optional<GridCell> target = cursorAfterPress(row, col))
         gSoru->Select(target->row, target->col);
     // A press elsewhere closed the editor; it opens again where the cursor is.
+    keepEditorOpen();
+}
+
+void FaceRecallWindow::gSoru_GotFocus()
+{
+    // The focus went elsewhere (a question, another window) and took the
+    // editor with it; it comes back with the name typed so far, so the next
+    // letter adds to the name instead of replacing it.
     keepEditorOpen();
 }
 

@@ -20,6 +20,7 @@ public:
     void gSoru_KeyDown(int& keyCode, int shift) override;
     void gSoru_KeyDownEdit(int row, int col, int& keyCode, int shift);
     void gSoru_MouseDown(int button, int shift, double x, double y) override;
+    void gSoru_GotFocus();
 
 protected:
     void fillPage() override;

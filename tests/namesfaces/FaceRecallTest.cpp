@@ -288,6 +288,28 @@ TEST_F(FaceRecallTest, TheRecallTimeAndTheEndings)
     EXPECT_EQ(attribute(faceAt(1), "cevapname"), QStringLiteral("Kim"));
 }
 
+// A question answered No gives the focus back with the editor open again
+// on the name typed so far: the next letters add to it.
+TEST_F(FaceRecallTest, AfterAQuestionAnsweredNoTypingGoesOn)
+{
+    FaceRecallWindow* w = open();
+    typeText(w->gSoru, QStringLiteral("Ali"));
+    // The box takes the focus, and closing it gives the main window its
+    // activation back, which focuses the stage window again.
+    const auto answerNo = [this](QWidget* button) {
+        whenBoxShows([](QMessageBox* box) { press(box, QMessageBox::No); });
+        clickButton(button);
+        QApplication::setActiveWindow(main.get());
+        QCoreApplication::processEvents();
+    };
+    answerNo(w->btnFinish);
+    answerNo(w->btnBack);
+    EXPECT_TRUE(visits.empty());
+    EXPECT_TRUE(w->gSoru->isEditing());
+    typeText(w->gSoru, QStringLiteral("ce"));
+    EXPECT_EQ(attribute(faceAt(1), "cevapname"), QStringLiteral("Alice"));
+}
+
 // The buttons and the window hand the focus on to the grid.
 TEST_F(FaceRecallTest, TheGridKeepsTheFocus)
 {
