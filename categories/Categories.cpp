@@ -2,6 +2,7 @@
 
 #include "categories/calendar/CalendarWindows.h"
 #include "categories/digits/DigitWindows.h"
+#include "categories/namesfaces/FaceWindows.h"
 
 namespace talvendo {
 
@@ -9,6 +10,7 @@ void registerCategories()
 {
     registerDigitStageWindows();
     registerCalendarStageWindows();
+    registerNamesFacesStageWindows();
 }
 
 } // namespace talvendo

@@ -204,6 +204,10 @@ void StageWindow::LayoutForm()
     surface_ = QImage(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
     surface_.fill(QColor::fromRgb(skin::windowGround));
     paintChrome(W, H);
+    {
+        QPainter p(&surface_);
+        paintWindowPieces(p, W, H);
+    }
     if (picTime)
         picTime->setGeometry(clockPanelLeft(W) + 69, 0, facts_.clockWidth, 81);
     if (notice_) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+class QPainter;
 class QTimer;
 
 namespace talvendo {
@@ -114,6 +115,9 @@ protected:
     void LayoutForm();
     // The window's own controls, placed for an inner size W x H.
     virtual void layoutControls(int W, int H);
+    // Pieces of the template a window paints on its own ground (a page bar,
+    // say): after the chrome and before its controls are placed and framed.
+    virtual void paintWindowPieces(QPainter& /*painter*/, int /*W*/, int /*H*/) {}
     // The controls LayoutForm frames while the material is on screen.
     virtual QList<QWidget*> framedControls() const { return {}; }
     // Memorization: what an early finish hides and paints the frame away from.

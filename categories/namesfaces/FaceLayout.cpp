@@ -58,7 +58,11 @@ ResultsLayout resultsLayout(int W, int H, QSize grid, int mainInnerWidth)
     // band on a 743-pixel window.
     const int scoreTop = std::max(half((H - grid.height() - 260) / 2.0) + 30, scoreTableMinTop);
     l.score = QRect(half((W - 700) / 2.0), scoreTop, 700, 120);
-    l.grid = QRect(half((W - grid.width()) / 2.0), l.score.y() + l.score.height() + 15, grid.width(), grid.height());
+    // Pushed down below the band, the grid would run into the page bar: the
+    // gap under the table shrinks as far as the two frames touching.
+    const int scoreBottom = l.score.y() + l.score.height();
+    const int gap = std::clamp(l.bar.top - scoreBottom - grid.height(), resultsGridMinGap, resultsGridGap);
+    l.grid = QRect(half((W - grid.width()) / 2.0), scoreBottom + gap, grid.width(), grid.height());
     const int finishLeft = l.grid.x() + l.grid.width() - 140;
     const int finishTop = mainInnerWidth >= wideMainWidth ? l.grid.y() - 70 : l.grid.y() + l.grid.height() + 20;
     l.finish = QRect(finishLeft, finishTop, 140, 50);

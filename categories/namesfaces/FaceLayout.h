@@ -37,8 +37,12 @@ struct FacePageLayout {
 FacePageLayout facePageLayout(int W, int H, QSize grid, int noticeHeight);
 
 // The results window. The score table stands below the title band even on
-// a window too low for the rule that centres it with the grid.
+// a window too low for the rule that centres it with the grid; the grid
+// follows 15 pixels under the table, or closer, down to the two 4-pixel
+// frames touching, where it would otherwise run into the page bar.
 inline constexpr int scoreTableMinTop = 40;
+inline constexpr int resultsGridGap = 15;
+inline constexpr int resultsGridMinGap = 8;
 struct ResultsLayout {
     PageBar bar;
     QRect score;  // gScore, 700 x 120

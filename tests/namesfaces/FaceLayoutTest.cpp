@@ -70,7 +70,8 @@ QSize resultsGridSize(int mainWidth)
 }
 
 // The score table's frame (4 pixels outside it) stays below the 35-pixel
-// title band; the grid follows 15 pixels under the table.
+// title band; the grid follows 15 pixels under the table where the window
+// has room for it, else closer, but never into the table's frame.
 TEST(FaceLayout, ResultsScoreTableStandsBelowTheTitleBand)
 {
     const struct {
@@ -81,8 +82,12 @@ TEST(FaceLayout, ResultsScoreTableStandsBelowTheTitleBand)
         QRect finish;
     } cases[] = {
         // Centred with the grid the table would stand at 28 (wide) and 38.
-        {1280, stageHeight, {290, 40, 700, 120}, {74, 175, 1132, 486}, {1066, 105, 140, 50}},
+        // Wide, the grid moves up to the table's frame, 8 below the table,
+        // and ends at 654, over the bar's margin (652).
+        {1280, stageHeight, {290, 40, 700, 120}, {74, 168, 1132, 486}, {1066, 98, 140, 50}},
         {1024, stageHeight, {162, 40, 700, 120}, {30, 175, 964, 466}, {854, 661, 140, 50}},
+        // A little taller: the gap takes what there is, 13 pixels.
+        {1280, 750, {290, 40, 700, 120}, {74, 173, 1132, 486}, {1066, 103, 140, 50}},
         // A window tall enough keeps the centred place: (1000 - 486 - 260) / 2 + 30.
         {1280, 1000, {290, 157, 700, 120}, {74, 292, 1132, 486}, {1066, 222, 140, 50}},
     };
@@ -93,6 +98,7 @@ TEST(FaceLayout, ResultsScoreTableStandsBelowTheTitleBand)
         EXPECT_EQ(l.grid, c.grid) << c.W << "x" << c.H;
         EXPECT_EQ(l.finish, c.finish) << c.W << "x" << c.H;
         EXPECT_EQ(l.bar.strips, 172);
+        EXPECT_GE(l.grid.y() - 4, l.score.y() + l.score.height() + 4) << "the frames do not overlap";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "stagekit/StageTemplate.h"
 
 #include <QLineEdit>
+#include <QPainter>
 
 using namespace talvendo;
 using talvendo::testing::StageFixture;
@@ -119,6 +120,36 @@ TEST_F(StageLayoutTest, AnswerGridKeepsTheFocusInCalculationWindows)
         w->btnBack->clearFocus();
         control->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(QApplication::focusWidget(), w->gSoru) << control->objectName().toStdString();
+    }
+}
+
+// A window that paints a strip of its own across the bottom of its ground.
+class StripWindow : public KitStageWindow {
+public:
+    using KitStageWindow::KitStageWindow;
+    static constexpr QRgb strip = 0xff010203;
+
+protected:
+    void paintWindowPieces(QPainter& p, int W, int H) override { p.fillRect(0, H - 100, W, 100, QColor(strip)); }
+};
+
+// A window's own pieces lie over the chrome and under the frames of its
+// controls, and are painted anew with every layout.
+TEST_F(StageLayoutTest, AWindowsOwnPiecesLieBetweenTheChromeAndTheFrames)
+{
+    const StageWindowFacts* facts = stageWindowFacts(Category::NamesFaces, Stage::Memorization);
+    registerStageWindow<StripWindow>(facts->name);
+    auto* w = static_cast<StripWindow*>(openStage(facts->category, facts->stage));
+    for (const QSize size : {QSize(1280, 743), QSize(1400, 875)}) {
+        main->resize(size.width(), size.height() + 25);
+        const QImage& s = w->surface();
+        ASSERT_EQ(s.size(), size);
+        const int H = size.height();
+        EXPECT_EQ(s.pixel(500, H - 50), StripWindow::strip) << "over the chrome's bottom band";
+        EXPECT_EQ(s.pixel(10, H - 5), StripWindow::strip) << "over its corner";
+        EXPECT_NE(s.pixel(500, H - 110), StripWindow::strip) << "above the strip";
+        const QRect content = w->content->geometry(); // its bottom edge at H - 90
+        EXPECT_EQ(s.pixel(content.left() - 4, content.bottom() + 4), templ(544, 368)) << "the frame lies over it";
     }
 }
 
