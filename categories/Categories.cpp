@@ -1,5 +1,6 @@
 #include "categories/Categories.h"
 
+#include "categories/calculation/CalculationWindows.h"
 #include "categories/digits/DigitWindows.h"
 
 namespace talvendo {
@@ -7,6 +8,7 @@ namespace talvendo {
 void registerCategories()
 {
     registerDigitStageWindows();
+    registerCalculationStageWindows();
 }
 
 } // namespace talvendo
