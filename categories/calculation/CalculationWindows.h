@@ -2,7 +2,7 @@
 
 namespace talvendo {
 
-// Registers the competition windows of Mental Additions,
+// Registers the competition and results windows of Mental Additions,
 // Multiplications, Square Roots and Division.
 void registerCalculationStageWindows();
 
