@@ -1,6 +1,7 @@
 #include "categories/Categories.h"
 
 #include "categories/calendar/CalendarWindows.h"
+#include "categories/calculation/CalculationWindows.h"
 #include "categories/digits/DigitWindows.h"
 #include "categories/namesfaces/FaceWindows.h"
 
@@ -11,6 +12,7 @@ void registerCategories()
     registerDigitStageWindows();
     registerCalendarStageWindows();
     registerNamesFacesStageWindows();
+    registerCalculationStageWindows();
 }
 
 } // namespace talvendo

@@ -181,6 +181,19 @@ bool AnswerRow::moveTo(int row, int column)
     return true;
 }
 
+bool AnswerRow::setCellText(int column, const QString& text)
+{
+    if (!isAnswerCell(params_.answerRow, column))
+        return false;
+    // Only a digit reaches a cell; anything else leaves it empty.
+    const QChar ch = text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128 ? text[0] : QChar();
+    QChar& cell = cells_[static_cast<std::size_t>(index(column))];
+    if (cell == ch)
+        return false;
+    cell = ch;
+    return true;
+}
+
 int AnswerRow::nextColumnAfterDigit(int c) const
 {
     const int first = params_.firstAnswerColumn;

@@ -50,6 +50,10 @@ public:
     // The text the question's block of the overview shows (never trimmed).
     QString overviewText() const;
 
+    // The cell editor's text written into an answer cell (a digit, or
+    // nothing); false when it changes nothing.
+    bool setCellText(int column, const QString& text);
+
     // A move of the cursor by a click or the grid: refused (false) unless
     // the cell is an answer cell.
     bool moveTo(int row, int column);

@@ -2,8 +2,6 @@
 
 #include "categories/calculation/AnswerRow.h"
 #include "core/CompetitionDocument.h"
-#include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "platform/Xml.h"
 
 namespace talvendo {
@@ -25,19 +23,6 @@ bool AllAnswered(const CalculationParams& params, const CompetitionDocument& doc
         if (storedAnswer(params, doc, n) == unanswered)
             return false;
     return true;
-}
-
-float usedTimeToRecord(float usedTime, int timeLimit)
-{
-    const float t = roundHalfEven(usedTime, 2);
-    return t > static_cast<float>(timeLimit) ? static_cast<float>(timeLimit) : t;
-}
-
-void RecordUsedTime(const CalculationParams& params, CompetitionDocument& doc, float usedTime,
-    const QString& decimalSeparator)
-{
-    xml::setAttribute(doc.category(params.category), "used_time",
-        singleText(usedTimeToRecord(usedTime, params.timeLimit), decimalSeparator));
 }
 
 } // namespace talvendo

@@ -23,13 +23,4 @@ void SaveAnswer(const CalculationParams& params, CompetitionDocument& doc, int q
 // answer erased back to blanks still counts as given.
 bool AllAnswered(const CalculationParams& params, const CompetitionDocument& doc);
 
-// The seconds used that the competition records: rounded half to even to
-// two decimals, at most the time limit.
-float usedTimeToRecord(float usedTime, int timeLimit);
-
-// Writes `used_time` on the category's element in the locale's number form
-// ("734,5" with a comma separator).
-void RecordUsedTime(const CalculationParams& params, CompetitionDocument& doc, float usedTime,
-    const QString& decimalSeparator);
-
 } // namespace talvendo

@@ -1,6 +1,9 @@
 #include "categories/calculation/CalculationParams.h"
 
-#include <array>
+#include "core/CategorySettings.h"
+
+#include <cstring>
+#include <pugixml.hpp>
 
 namespace talvendo {
 
@@ -13,23 +16,38 @@ int CalculationParams::startColumn() const
     return digitGroupSize > 1 ? last - (last % digitGroupSize) : last;
 }
 
-int divisionTimeLimit(int dividendDigits)
+CalculationSettings readCalculationSettings(CategoryId category, const pugi::xml_node& element)
 {
-    static constexpr std::array<int, 9> limits{60, 150, 240, 360, 510, 690, 900, 1140, 1410};
-    if (dividendDigits < 4 || dividendDigits > 20 || dividendDigits % 2 != 0)
-        return 0;
-    return limits[static_cast<std::size_t>(dividendDigits / 2 - 2)];
+    CalculationSettings s;
+    // The typing direction is compared as text in the two categories whose
+    // windows always did so, as a number in Division.
+    const bool directionIsTextOne = std::strcmp(element.attribute("set01").as_string(), "1") == 0;
+    switch (category) {
+    case Category::MentalMultiplication:
+        s.rightToLeft = directionIsTextOne;
+        s.questionFormat = wholeSetting(element, "set02").value_or(defaultSetting(category, "set02"));
+        break;
+    case Category::MentalAddition:
+        s.rightToLeft = directionIsTextOne;
+        s.digitGroupSize = validatedSetting(category, element, "set02");
+        break;
+    case Category::MentalDivision:
+        s.rightToLeft = settingIs(element, "set01", 1);
+        s.digitSetting = validatedSetting(category, element, "set02");
+        break;
+    default:
+        break;
+    }
+    return s;
 }
 
 CalculationParams calculationParams(CategoryId category, const CalculationSettings& settings)
 {
     CalculationParams p;
     p.category = category;
-    p.showClock = settings.showClock;
     switch (category) {
     case Category::MentalAddition:
         p.element = "MentalAddition";
-        p.timeLimit = 600;
         p.answerRow = 13;
         p.firstAnswerColumn = 1;
         p.lastAnswerColumn = 11;
@@ -40,11 +58,9 @@ CalculationParams calculationParams(CategoryId category, const CalculationSettin
         p.groupBand = true;
         p.colourBeforeActivation = true;
         p.typedPlusMinusSwitch = true;
-        p.bonusSeconds = 600;
         break;
     case Category::MentalSquareRoot:
         p.element = "MentalSquareRoot";
-        p.timeLimit = 900;
         p.answerRow = 1;
         p.firstAnswerColumn = 9;
         p.lastAnswerColumn = 17;
@@ -55,16 +71,15 @@ CalculationParams calculationParams(CategoryId category, const CalculationSettin
         p.backspaceMovesLeft = true;
         p.markerRule = MarkerRule::SquareRoot;
         p.markerCount = 6;
-        p.bonusSeconds = 900;
         break;
     case Category::MentalDivision: {
         p.element = "MentalDivision";
         // Outside 0 to 8 there is no stage time (the stage would end at once)
-        // and the grid widths would go negative.
+        // and the grid widths would go negative; the settings reader keeps
+        // such values out, and so does this.
         const int setting = settings.digitSetting >= 0 && settings.digitSetting <= 8 ? settings.digitSetting : 3;
         const int L = setting + 2;
         p.factorDigits = L;
-        p.timeLimit = divisionTimeLimit(2 * L);
         p.answerRow = 7;
         p.firstAnswerColumn = L + 1;
         p.lastAnswerColumn = 2 * L;
@@ -72,14 +87,12 @@ CalculationParams calculationParams(CategoryId category, const CalculationSettin
         p.answerForm = AnswerForm::Trimmed;
         p.markerRule = MarkerRule::Division;
         p.markerCount = 2 * L;
-        p.bonusSeconds = p.timeLimit;
         break;
     }
     case Category::MentalMultiplication:
     default:
         p.category = Category::MentalMultiplication;
         p.element = "MentalMultiplication";
-        p.timeLimit = 900;
         p.questionFormat = settings.questionFormat;
         p.oneLine = settings.questionFormat != 1;
         p.optionDots = settings.questionFormat == 2;
@@ -90,7 +103,6 @@ CalculationParams calculationParams(CategoryId category, const CalculationSettin
         p.answerForm = AnswerForm::Trimmed;
         p.markerRule = MarkerRule::Multiplication;
         p.markerCount = 8;
-        p.bonusSeconds = 900;
         break;
     }
     return p;

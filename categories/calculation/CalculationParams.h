@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace talvendo {
 
 // Mental Multiplications, Square Roots, Additions and Division share one
@@ -27,24 +31,28 @@ struct ColumnRange {
 // Which marker rule the markers follow (none in Additions).
 enum class MarkerRule { None, Multiplication, SquareRoot, Division };
 
-// The category's settings as its settings reader has already parsed them.
-// Only the fields of the category in question are read. How each is read
-// from its attribute text matters at the edges: MM and MA type right to
-// left when set01 is the text "1" ("01" is left to right), MD when set01 is
-// the number 1; every clock setting is shown when it is the number 1.
+// The category's settings as readCalculationSettings reads them. Only the
+// fields of the category in question are read. (The clock setting and the
+// time limit are the stage kit's.)
 struct CalculationSettings {
     bool rightToLeft = true; // MM, MA, MD set01
     int questionFormat = 1;  // MM set02: 1 stacked, any other one line (2 with option dots)
     int digitGroupSize = 1;  // MA set02: width of the highlighted digit group
     int digitSetting = 3;    // MD set02: digits of divisor and quotient minus 2
-    bool showClock = true;   // MM set03, MA set03, MD set03, SR set01
 };
+
+// Reads the settings element of category 6, 7, 8 or 12. How each is read
+// from its text matters at the edges: MM and MA type right to left when
+// set01 is the text "1" ("01" is left to right), MD when set01 is the
+// number 1; MM's format is any whole number ("3" is the one-line layout
+// without dots); MA's group width and MD's digit setting are read as the
+// settings page offers them. A value the window cannot be built from (not
+// a number, or out of range) reads as the category's default.
+CalculationSettings readCalculationSettings(CategoryId category, const pugi::xml_node& element);
 
 struct CalculationParams {
     CategoryId category = Category::MentalMultiplication;
     const char* element = "";  // in the competition document
-    int timeLimit = 0;         // seconds
-    bool showClock = true;
 
     // The answer row of the question grid gSoru.
     int answerRow = 0;
@@ -70,9 +78,6 @@ struct CalculationParams {
     bool optionDots = false; // MM format 2 only
     int factorDigits = 0;    // MD: L, digits of the divisor and the quotient
 
-    // The seconds of the time bonus of a perfect run (the stage time).
-    int bonusSeconds = 0;
-
     int answerCells() const { return lastAnswerColumn - firstAnswerColumn + 1 - (pointColumn ? 1 : 0); }
     // The first answer cell the cursor starts on for an empty answer.
     int startColumn() const;
@@ -82,11 +87,6 @@ struct CalculationParams {
 // setting that cannot size the window takes its default: an MA group width
 // outside 1 to 4 is 1, an MD digit setting outside 0 to 8 is 3.
 CalculationParams calculationParams(CategoryId category, const CalculationSettings& settings);
-
-// Mental Division's stage time by the dividend's length 2L (4, 6, ..., 20
-// digits: 60, 150, 240, 360, 510, 690, 900, 1140, 1410 s); 0 for any other
-// length.
-int divisionTimeLimit(int dividendDigits);
 
 // What a numpad key does in the answer grid, by category and format.
 enum class NumpadAction {

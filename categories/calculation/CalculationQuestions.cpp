@@ -120,11 +120,11 @@ std::optional<std::string> acceptedDividend(const std::string& quotient, const s
     return product;
 }
 
-void GenerateDivisions(const CalculationParams& params, CompetitionDocument& doc)
+void GenerateDivisions(const CalculationParams& params, int stageSeconds, CompetitionDocument& doc)
 {
     randomSource().reseed();
     const int L = params.factorDigits;
-    xml::setAttribute(doc.category(Category::MentalDivision), "etapSuresi", std::to_string(params.timeLimit));
+    xml::setAttribute(doc.category(Category::MentalDivision), "etapSuresi", std::to_string(stageSeconds));
     for (int q = 1; q <= 10; ++q) {
         std::string quotient;
         std::string divisor;
@@ -144,12 +144,12 @@ void GenerateDivisions(const CalculationParams& params, CompetitionDocument& doc
     }
 }
 
-void GenerateQuestions(const CalculationParams& params, CompetitionDocument& doc)
+void GenerateQuestions(const CalculationParams& params, int stageSeconds, CompetitionDocument& doc)
 {
     switch (params.category) {
     case Category::MentalAddition: GenerateAdditions(doc); break;
     case Category::MentalSquareRoot: GenerateSquareRoots(doc); break;
-    case Category::MentalDivision: GenerateDivisions(params, doc); break;
+    case Category::MentalDivision: GenerateDivisions(params, stageSeconds, doc); break;
     default: GenerateMultiplications(doc); break;
     }
 }

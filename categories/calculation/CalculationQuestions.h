@@ -29,13 +29,13 @@ void GenerateSquareRoots(CompetitionDocument& doc);
 void GenerateAdditions(CompetitionDocument& doc);
 
 // Ten exact divisions for L = params.factorDigits: `etapSuresi` (the stage
-// time) on the element; `sayi_1` the dividend (2L digits, not ending in
-// "00"), `sayi_2` the divisor and `dogrucevap` the quotient (L digits each,
-// first digit 1 to 9), `cevap` "".
-void GenerateDivisions(const CalculationParams& params, CompetitionDocument& doc);
+// time in whole seconds, which the results score by) on the element;
+// `sayi_1` the dividend (2L digits, not ending in "00"), `sayi_2` the divisor
+// and `dogrucevap` the quotient (L digits each, first digit 1 to 9), `cevap` "".
+void GenerateDivisions(const CalculationParams& params, int stageSeconds, CompetitionDocument& doc);
 
-// The generator of params.category.
-void GenerateQuestions(const CalculationParams& params, CompetitionDocument& doc);
+// The generator of params.category; the stage time is Division's to write.
+void GenerateQuestions(const CalculationParams& params, int stageSeconds, CompetitionDocument& doc);
 
 // The square root of a radicand rounded half to even to five decimals,
 // written as its integer digits, "." and five decimals ("316.22777" for

@@ -45,7 +45,8 @@ int vbKeyCode(const QKeyEvent& event)
     case Qt::Key_Right: return VbKey::Right;
     case Qt::Key_Down: return VbKey::Down;
     case Qt::Key_Delete: return VbKey::Delete;
-    case Qt::Key_Asterisk: return VbKey::Multiply;
+    // The main keyboard's "*" is typed with the 8 key, never the keypad's 106.
+    case Qt::Key_Asterisk: return 56;
     case Qt::Key_Plus: return 187;
     case Qt::Key_Minus: return 189;
     case Qt::Key_Period: return 190;

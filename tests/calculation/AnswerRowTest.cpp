@@ -295,6 +295,22 @@ TEST(AnswerRowTest, OnlyDigitsReachTheCells)
     EXPECT_FALSE(row.typeCharacter(QChar(10), 5).answerChanged);
 }
 
+// What the cell editor holds (a Delete in it, say) is what the row stores;
+// nothing but a digit, and never the point cell.
+TEST(AnswerRowTest, TheEditorsTextEntersTheCellUnderIt)
+{
+    AnswerRow row(params(Category::MentalSquareRoot));
+    row.show(q("___._____"));
+    EXPECT_TRUE(row.setCellText(13, q("4")));
+    EXPECT_FALSE(row.setCellText(13, q("4")));
+    EXPECT_EQ(row.cevap(), q("___.4____"));
+    EXPECT_TRUE(row.setCellText(13, QString()));
+    EXPECT_FALSE(row.setCellText(12, q("7")));
+    EXPECT_FALSE(row.setCellText(8, q("7")));
+    EXPECT_FALSE(row.setCellText(9, q("x")));
+    EXPECT_EQ(row.cevap(), q("___._____"));
+}
+
 TEST(AnswerRowTest, PlusAndMinusChangeTheQuestionOncePerPress)
 {
     struct Case {

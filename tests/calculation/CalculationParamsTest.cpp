@@ -1,6 +1,7 @@
 #include "categories/calculation/CalculationParams.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <string>
 
 using namespace talvendo;
@@ -38,26 +39,26 @@ CalculationParams sr()
 
 } // namespace
 
-TEST(CalculationParamsTest, EachCategoryHasItsAnswerRowFormAndLimit)
+TEST(CalculationParamsTest, EachCategoryHasItsAnswerRowFormAndMarkers)
 {
     struct Case {
         const char* name;
         CalculationParams p;
-        int row, first, last, point, cells, start, timeLimit, markers;
+        int row, first, last, point, cells, start, markers;
         AnswerForm form;
         std::string unanswered;
     };
     const Case cases[] = {
-        {"MM format 1 right to left", mm(1), 5, 1, 16, 0, 16, 16, 900, 8, AnswerForm::Trimmed, ""},
-        {"MM format 1 left to right", mm(1, false), 5, 1, 16, 0, 16, 1, 900, 8, AnswerForm::Trimmed, ""},
-        {"MM format 2 right to left", mm(2), 1, 19, 34, 0, 16, 34, 900, 8, AnswerForm::Trimmed, ""},
-        {"MM format 2 left to right", mm(2, false), 1, 19, 34, 0, 16, 19, 900, 8, AnswerForm::Trimmed, ""},
-        {"SR", sr(), 1, 9, 17, 12, 8, 9, 900, 6, AnswerForm::Mask, "___._____"},
-        {"MA g 3 right to left", ma(3), 13, 1, 11, 0, 11, 9, 600, 0, AnswerForm::FixedWidth, ""},
-        {"MA left to right", ma(3, false), 13, 1, 11, 0, 11, 1, 600, 0, AnswerForm::FixedWidth, ""},
-        {"MD L 5", md(3), 7, 6, 10, 0, 5, 10, 360, 10, AnswerForm::Trimmed, ""},
-        {"MD L 2 left to right", md(0, false), 7, 3, 4, 0, 2, 3, 60, 4, AnswerForm::Trimmed, ""},
-        {"MD L 10", md(8), 7, 11, 20, 0, 10, 20, 1410, 20, AnswerForm::Trimmed, ""},
+        {"MM format 1 right to left", mm(1), 5, 1, 16, 0, 16, 16, 8, AnswerForm::Trimmed, ""},
+        {"MM format 1 left to right", mm(1, false), 5, 1, 16, 0, 16, 1, 8, AnswerForm::Trimmed, ""},
+        {"MM format 2 right to left", mm(2), 1, 19, 34, 0, 16, 34, 8, AnswerForm::Trimmed, ""},
+        {"MM format 2 left to right", mm(2, false), 1, 19, 34, 0, 16, 19, 8, AnswerForm::Trimmed, ""},
+        {"SR", sr(), 1, 9, 17, 12, 8, 9, 6, AnswerForm::Mask, "___._____"},
+        {"MA g 3 right to left", ma(3), 13, 1, 11, 0, 11, 9, 0, AnswerForm::FixedWidth, ""},
+        {"MA left to right", ma(3, false), 13, 1, 11, 0, 11, 1, 0, AnswerForm::FixedWidth, ""},
+        {"MD L 5", md(3), 7, 6, 10, 0, 5, 10, 10, AnswerForm::Trimmed, ""},
+        {"MD L 2 left to right", md(0, false), 7, 3, 4, 0, 2, 3, 4, AnswerForm::Trimmed, ""},
+        {"MD L 10", md(8), 7, 11, 20, 0, 10, 20, 20, AnswerForm::Trimmed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +68,6 @@ TEST(CalculationParamsTest, EachCategoryHasItsAnswerRowFormAndLimit)
         EXPECT_EQ(c.p.pointColumn, c.point);
         EXPECT_EQ(c.p.answerCells(), c.cells);
         EXPECT_EQ(c.p.startColumn(), c.start);
-        EXPECT_EQ(c.p.timeLimit, c.timeLimit);
         EXPECT_EQ(c.p.markerCount, c.markers);
         EXPECT_EQ(c.p.answerForm, c.form);
         EXPECT_EQ(std::string(c.p.unansweredText), c.unanswered);
@@ -103,18 +103,45 @@ TEST(CalculationParamsTest, SettingsThatCannotSizeTheWindowTakeTheirDefaults)
         EXPECT_EQ(ma(c.value).digitGroupSize, c.group);
         const CalculationParams d = md(c.value);
         EXPECT_EQ(d.factorDigits, c.L);
-        EXPECT_GT(d.timeLimit, 0);
         EXPECT_EQ(d.markerCount, 2 * c.L);
-        EXPECT_EQ(d.bonusSeconds, d.timeLimit);
     }
 }
 
-TEST(CalculationParamsTest, DivisionTimeLimitFollowsTheDividendLength)
+TEST(CalculationParamsTest, SettingsAreReadAsEachWindowReadsThem)
 {
-    const int table[][2] = {{4, 60}, {6, 150}, {8, 240}, {10, 360}, {12, 510}, {14, 690}, {16, 900}, {18, 1140},
-        {20, 1410}, {2, 0}, {22, 0}, {5, 0}};
-    for (const auto& row : table)
-        EXPECT_EQ(divisionTimeLimit(row[0]), row[1]) << "dividend digits " << row[0];
+    struct Case {
+        CategoryId category;
+        const char* set01;
+        const char* set02;
+        bool rightToLeft;
+        int format, group, digits;
+    };
+    const Case cases[] = {
+        {Category::MentalMultiplication, "1", "1", true, 1, 1, 3},
+        {Category::MentalMultiplication, "01", "2", false, 2, 1, 3}, // the text "1" only
+        {Category::MentalMultiplication, "2", "3", false, 3, 1, 3},  // one line, no dots
+        {Category::MentalMultiplication, "1", "x", true, 1, 1, 3},   // not a number: the default
+        {Category::MentalAddition, "01", "4", false, 1, 4, 3},
+        {Category::MentalAddition, "1", "0", true, 1, 1, 3}, // a width of 0 divides by zero
+        {Category::MentalAddition, "1", "5", true, 1, 1, 3},
+        {Category::MentalDivision, "01", "0", true, 1, 1, 0}, // the number 1
+        {Category::MentalDivision, "2", "8", false, 1, 1, 8},
+        {Category::MentalDivision, "1", "9", true, 1, 1, 3}, // no stage time for 22 digits
+        {Category::MentalDivision, "1", "-1", true, 1, 1, 3},
+        {Category::MentalDivision, "1", "", true, 1, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << " set01 \"" << c.set01 << "\" set02 \"" << c.set02 << '"');
+        pugi::xml_document doc;
+        pugi::xml_node element = doc.append_child("Settings");
+        element.append_attribute("set01") = c.set01;
+        element.append_attribute("set02") = c.set02;
+        const CalculationSettings s = readCalculationSettings(c.category, element);
+        EXPECT_EQ(s.rightToLeft, c.rightToLeft);
+        EXPECT_EQ(s.questionFormat, c.format);
+        EXPECT_EQ(s.digitGroupSize, c.group);
+        EXPECT_EQ(s.digitSetting, c.digits);
+    }
 }
 
 TEST(CalculationParamsTest, NumpadKeysByCategoryAndFormat)

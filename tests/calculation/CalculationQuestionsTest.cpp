@@ -201,8 +201,8 @@ TEST_F(CalculationQuestionsTest, DivisionsAreExactForEveryFactorLength)
         const int L = setting + 2;
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             randomSource().fixSeed(seed * 31 + static_cast<std::uint64_t>(setting));
-            GenerateDivisions(p, doc);
-            EXPECT_EQ(attr(doc.category(Category::MentalDivision), "etapSuresi"), std::to_string(p.timeLimit));
+            GenerateDivisions(p, 100 + setting, doc);
+            EXPECT_EQ(attr(doc.category(Category::MentalDivision), "etapSuresi"), std::to_string(100 + setting));
             for (int q = 1; q <= 10; ++q) {
                 SCOPED_TRACE(testing::Message() << "L " << L << " seed " << seed << " question " << q);
                 const pugi::xml_node slot = doc.slot(Category::MentalDivision, q);
@@ -222,35 +222,12 @@ TEST_F(CalculationQuestionsTest, DivisionsAreExactForEveryFactorLength)
     }
 }
 
-TEST(CalculationUsedTimeTest, TheRecordedTimeIsRoundedToTwoDecimalsAndCappedAtTheLimit)
-{
-    const std::tuple<float, int, float> table[] = {
-        {734.5f, 900, 734.5f},
-        {123.456f, 600, 123.46f},
-        {0.004f, 600, 0.0f},
-        {900.004f, 900, 900.0f},
-        {950.0f, 900, 900.0f},
-        {61.0f, 60, 60.0f},
-    };
-    for (const auto& [used, limit, recorded] : table)
-        EXPECT_EQ(usedTimeToRecord(used, limit), recorded) << used << " of " << limit;
-}
-
-TEST(CalculationUsedTimeTest, UsedTimeIsWrittenInTheLocalesNumberForm)
+TEST(CalculationQuestionsLocaleTest, TheRootIsWrittenWithAPointWhateverTheLocale)
 {
     CompetitionDocument doc{QStringLiteral(",")};
-    const CalculationParams p = calculationParams(Category::MentalMultiplication, {});
-    RecordUsedTime(p, doc, 734.5f, QStringLiteral(","));
-    EXPECT_EQ(attr(doc.category(Category::MentalMultiplication), "used_time"), "734,5");
-    RecordUsedTime(p, doc, 1000.0f, QStringLiteral(","));
-    EXPECT_EQ(attr(doc.category(Category::MentalMultiplication), "used_time"), "900");
-
-    const CalculationParams sr = calculationParams(Category::MentalSquareRoot, {});
     randomSource().fixSeed(3);
     GenerateSquareRoots(doc);
     randomSource().unfixSeed();
-    // The root is written with "." whatever the locale.
-    EXPECT_EQ(attr(doc.slot(Category::MentalSquareRoot, 1), "dogrucevap")[3], '.');
-    RecordUsedTime(sr, doc, 123.456f, QStringLiteral(","));
-    EXPECT_EQ(attr(doc.category(Category::MentalSquareRoot), "used_time"), "123,46");
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(attr(doc.slot(Category::MentalSquareRoot, n), "dogrucevap")[3], '.');
 }
