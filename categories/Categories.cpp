@@ -4,6 +4,7 @@
 #include "categories/calculation/CalculationWindows.h"
 #include "categories/digits/DigitWindows.h"
 #include "categories/namesfaces/FaceWindows.h"
+#include "categories/flash/FlashWindows.h"
 
 namespace talvendo {
 
@@ -13,6 +14,7 @@ void registerCategories()
     registerCalendarStageWindows();
     registerNamesFacesStageWindows();
     registerCalculationStageWindows();
+    registerFlashStageWindows();
 }
 
 } // namespace talvendo

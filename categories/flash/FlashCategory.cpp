@@ -1,5 +1,6 @@
 #include "categories/flash/FlashCategory.h"
 
+#include "core/CategorySettings.h"
 #include "core/CompetitionDocument.h"
 #include "platform/RandomSource.h"
 
@@ -24,15 +25,14 @@ const FlashCategoryParams& flashParams(CategoryId category)
     return category == Category::SpokenNumbers ? spokenNumbersParams() : flashNumbersParams();
 }
 
-FlashSettings flashSettings(const FlashCategoryParams& params, int set01, int set02)
+Voice voiceOfSetting(int set01)
 {
-    FlashSettings s;
-    if (params.spoken)
-        s.voice = set01 == 2 ? Voice::Turkish : Voice::English;
-    else
-        s.playBeep = set01 == 1;
-    s.showClock = set02 == 1;
-    return s;
+    return set01 == 2 ? Voice::Turkish : Voice::English;
+}
+
+Voice spokenVoice()
+{
+    return voiceOfSetting(validatedSetting(Category::SpokenNumbers, "set01"));
 }
 
 QString spokenClipName(Voice voice, QChar digit)

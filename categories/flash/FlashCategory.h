@@ -21,10 +21,8 @@ struct FlashCategoryParams {
     const char* resultsWindow;       // frm..._Fin
 
     static constexpr int digitCount = 600;
-    static constexpr int memorizationLimit = 600; // seconds
-    static constexpr int recallLimit = 1800;      // seconds
-    static constexpr int gridRows = 24;           // answer rows of the grids
-    static constexpr int gridCols = 25;           // digits a row
+    static constexpr int gridRows = 24; // answer rows of the grids
+    static constexpr int gridCols = 25; // digits a row
 };
 
 const FlashCategoryParams& flashNumbersParams();
@@ -35,25 +33,15 @@ const FlashCategoryParams& flashParams(CategoryId category);
 // The voice of Spoken Numbers.
 enum class Voice { English = 1, Turkish = 2 };
 
-// The category's settings as the memorization window uses them.
-struct FlashSettings {
-    bool playBeep = true;        // Flash Numbers: a BEEP with every digit
-    Voice voice = Voice::English; // Spoken Numbers
-    bool showClock = true;
-};
-
-// Reads the two settings the memorization window uses, already taken from
-// the settings file as numbers: set01 (BEEP "1" Yes, or the voice "1"
-// English, "2" Turkish) and set02 (clock "1" Yes). Anything but 1 is No; a
-// voice that is neither 1 nor 2 is English, so a stage is never run in
-// silence and then scored.
-FlashSettings flashSettings(const FlashCategoryParams& params, int set01, int set02);
+// The voice of a validated set01 of Spoken Numbers: 2 Turkish, else English.
+// A stored voice the settings page never offers reads as the default, so a
+// stage is never run in silence and then scored.
+Voice voiceOfSetting(int set01);
+// The voice set for Spoken Numbers in the loaded settings.
+Voice spokenVoice();
 
 // The sound of a spoken digit: "EN_0" ... "EN_9" or "TR_0" ... "TR_9".
 QString spokenClipName(Voice voice, QChar digit);
-
-// The sound that goes with each shown digit.
-inline constexpr const char* beepSoundName = "BEEP";
 
 // Draws 600 new digits into the category's Soru_ slots (reseeding the
 // random source first), no two neighbours equal, and empties every answer

@@ -21,23 +21,14 @@ constexpr int twipsPerPixel = 15;
 
 } // namespace
 
-MemorizationLayout memorizationLayout(int width, int height, int noticeHeight)
+MemorizationLayout memorizationLayout(int width, int height)
 {
     MemorizationLayout l;
-    l.clockPanelLeft = halfOf(width - 300);
-    l.picTime = QRect(l.clockPanelLeft + 69, 0, 162, 81);
     l.pSoru = QRect(halfOf(width - 800), whole((height - 616) / 2.0 + 60), 800, 500);
     const int belowDigits = l.pSoru.top() + l.pSoru.height() + 20;
     l.btnFinish = QRect(l.pSoru.left() + l.pSoru.width() - 70, belowDigits, 140, 50);
     l.btnBack = QRect(l.pSoru.left() - 70, belowDigits, 140, 50);
-    l.gAciklama = QRect(halfOf(width - 700), halfOf(height - (noticeHeight + 160)) + 30, 700, noticeHeight);
-    l.btnCevabaGec = QRect(halfOf(width - 500), l.gAciklama.top() + noticeHeight + 50, 500, 50);
     return l;
-}
-
-int noticeHeightOf(int rowHeightsTwips)
-{
-    return whole(static_cast<double>(rowHeightsTwips) / twipsPerPixel + 2);
 }
 
 QPoint emblemPosition(int digitAreaWidth, int digitAreaHeight)
@@ -63,8 +54,6 @@ RecallLayout recallLayout(int width, int height)
 {
     RecallLayout l;
     const QSize grid = recallGridSize();
-    l.clockPanelLeft = halfOf(width - 350);
-    l.picTime = QRect(l.clockPanelLeft + 69, 0, 212, 81);
     l.gCevap = QRect(halfOf(width - grid.width()), whole((height - (grid.height() + 116)) / 2.0 + 93), grid.width(),
                      grid.height());
     l.btnFinish = QRect(l.gCevap.left() + grid.width() - 140, l.gCevap.top() - 60, 140, 50);

@@ -10,24 +10,15 @@ namespace talvendo {
 // as functions of the window's inner size in pixels. A position that comes
 // out at a half pixel is rounded, a tie to the even neighbour.
 
-// The memorization window: the clock panel (300 wide, at y 26), the clock,
-// the digit area with BACK and FINISH centred on its left and right edges
-// 20 pixels below it, and the block of the notice and START RECALL STAGE
-// shown after an early finish.
+// The memorization window's own controls (the kit places the clock, the
+// notice and START RECALL STAGE): the digit area, and BACK and FINISH
+// centred on its left and right edges 20 pixels below it.
 struct MemorizationLayout {
-    int clockPanelLeft = 0;
-    QRect picTime;
     QRect pSoru;
     QRect btnFinish;
     QRect btnBack;
-    QRect gAciklama;
-    QRect btnCevabaGec;
 };
-MemorizationLayout memorizationLayout(int width, int height, int noticeHeight);
-
-// The height given to the notice grid: its eight rows' heights in twips
-// as pixels, plus 2.
-int noticeHeightOf(int rowHeightsTwips);
+MemorizationLayout memorizationLayout(int width, int height);
 
 // Spoken Numbers: the 392 by 214 emblem centred in the digit area.
 inline constexpr QSize emblemSize{392, 214};
@@ -45,11 +36,9 @@ inline constexpr int recallHeaderRowTwips = 420;
 inline constexpr int recallDigitRowTwips = 375;
 QSize recallGridSize();
 
-// The recall window: the clock panel (350 wide, at y 26), the clock, the
-// grid and FINISH above the grid's right end, 10 pixels clear of it.
+// The recall window's own controls (the kit places the clock): the grid and
+// FINISH above the grid's right end, 10 pixels clear of it.
 struct RecallLayout {
-    int clockPanelLeft = 0;
-    QRect picTime;
     QRect gCevap;
     QRect btnFinish;
 };

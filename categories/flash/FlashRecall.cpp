@@ -1,8 +1,6 @@
 #include "categories/flash/FlashRecall.h"
 
 #include "core/CompetitionDocument.h"
-#include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "platform/Xml.h"
 
 namespace talvendo {
@@ -91,21 +89,8 @@ QString RecallAnswers::cellText(GridCell cell) const
     return isAnswerCell(cell) ? answer(digitNumberOfCell(cell)) : QString();
 }
 
-float keptRecallTime(float usedTime)
+void RecordAnswers(const FlashCategoryParams& params, CompetitionDocument& document, const RecallAnswers& answers)
 {
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept > static_cast<float>(FlashCategoryParams::recallLimit))
-        kept = static_cast<float>(FlashCategoryParams::recallLimit);
-    if (kept < 1.0f)
-        kept = 1.0f;
-    return kept;
-}
-
-void RecordRecall(const FlashCategoryParams& params, CompetitionDocument& document, const RecallAnswers& answers,
-                  float usedTime, const QString& decimalSeparator)
-{
-    xml::setAttribute(document.category(params.category), "rec_time",
-                      singleText(keptRecallTime(usedTime), decimalSeparator));
     for (int n = 1; n <= FlashCategoryParams::digitCount; ++n)
         xml::setAttribute(document.slot(params.category, n), "cevap", answers.answer(n));
 }

@@ -73,14 +73,8 @@ private:
     GridCell current_{};
 };
 
-// The recall time kept: the time used rounded to two decimals (ties to
-// even), within 1 to 1800 seconds.
-float keptRecallTime(float usedTime);
-
-// Ends the recall in the document: rec_time (the kept time as the
-// program writes numbers, "1" ... "1800") and the cevap of all 600 Soru_
-// slots from the cells, "" for an empty cell.
-void RecordRecall(const FlashCategoryParams& params, CompetitionDocument& document, const RecallAnswers& answers,
-                  float usedTime, const QString& decimalSeparator);
+// Ends the recall in the document: the cevap of all 600 Soru_ slots of the
+// category from the cells, "" for an empty cell.
+void RecordAnswers(const FlashCategoryParams& params, CompetitionDocument& document, const RecallAnswers& answers);
 
 } // namespace talvendo

@@ -39,35 +39,14 @@ TEST(FlashCategoryTest, TheTwoParameterSets)
     }
 }
 
-TEST(FlashCategoryTest, SettingsAsTheWindowsUseThem)
+TEST(FlashCategoryTest, TheVoiceOfAValidatedSetting)
 {
-    const FlashCategoryParams& flash = flashNumbersParams();
-    const FlashCategoryParams& spoken = spokenNumbersParams();
     const struct {
-        const char* name;
-        const FlashCategoryParams& params;
         int set01;
-        int set02;
-        bool playBeep;
         Voice voice;
-        bool showClock;
-    } cases[] = {
-        {"flash, beep and clock", flash, 1, 1, true, Voice::English, true},
-        {"flash, no beep", flash, 2, 1, false, Voice::English, true},
-        {"flash, no clock", flash, 1, 2, true, Voice::English, false},
-        {"flash, beep other than 1 is No", flash, 0, 3, false, Voice::English, false},
-        {"spoken, English", spoken, 1, 1, true, Voice::English, true},
-        {"spoken, Turkish, no clock", spoken, 2, 2, true, Voice::Turkish, false},
-        {"spoken, a voice neither 1 nor 2 is English", spoken, 3, 1, true, Voice::English, true},
-        {"spoken, voice 0 is English", spoken, 0, 1, true, Voice::English, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const FlashSettings s = flashSettings(c.params, c.set01, c.set02);
-        EXPECT_EQ(s.playBeep, c.playBeep);
-        EXPECT_EQ(s.voice, c.voice);
-        EXPECT_EQ(s.showClock, c.showClock);
-    }
+    } cases[] = {{1, Voice::English}, {2, Voice::Turkish}, {0, Voice::English}, {3, Voice::English}};
+    for (const auto& c : cases)
+        EXPECT_EQ(voiceOfSetting(c.set01), c.voice) << "set01 " << c.set01;
 }
 
 TEST(FlashCategoryTest, SpokenClipNames)
@@ -76,7 +55,6 @@ TEST(FlashCategoryTest, SpokenClipNames)
     EXPECT_EQ(spokenClipName(Voice::English, QLatin1Char('9')), QStringLiteral("EN_9"));
     EXPECT_EQ(spokenClipName(Voice::Turkish, QLatin1Char('0')), QStringLiteral("TR_0"));
     EXPECT_EQ(spokenClipName(Voice::Turkish, QLatin1Char('7')), QStringLiteral("TR_7"));
-    EXPECT_STREQ(beepSoundName, "BEEP");
 }
 
 class FlashGenerationTest : public FlashDocumentTest {};

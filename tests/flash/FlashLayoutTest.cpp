@@ -13,41 +13,29 @@ TEST(FlashLayoutTest, MemorizationWindow)
     const struct {
         int width;
         int height;
-        int noticeHeight;
-        int clockPanel;
-        QRect picTime, pSoru, btnFinish, btnBack, gAciklama, btnCevabaGec;
+        QRect pSoru, btnFinish, btnBack;
     } cases[] = {
         // The usual 1280 by 743 window; (743 - 616) / 2 + 60 = 123.5 goes to 124.
-        {1280, 743, 300, 490, {559, 0, 162, 81}, {240, 124, 800, 500}, {970, 644, 140, 50}, {170, 644, 140, 50},
-         {290, 172, 700, 300}, {390, 522, 500, 50}},
-        // A taller window; (775 - 461) / 2 = 157.
-        {1280, 775, 301, 490, {559, 0, 162, 81}, {240, 140, 800, 500}, {970, 660, 140, 50}, {170, 660, 140, 50},
-         {290, 187, 700, 301}, {390, 538, 500, 50}},
-        // An odd width: 532.5 -> 532, 282.5 -> 282, 332.5 -> 332, 432.5 -> 432.
-        {1365, 743, 300, 532, {601, 0, 162, 81}, {282, 124, 800, 500}, {1012, 644, 140, 50}, {212, 644, 140, 50},
-         {332, 172, 700, 300}, {432, 522, 500, 50}},
+        {1280, 743, {240, 124, 800, 500}, {970, 644, 140, 50}, {170, 644, 140, 50}},
+        // A taller window.
+        {1280, 775, {240, 140, 800, 500}, {970, 660, 140, 50}, {170, 660, 140, 50}},
+        // An odd width: 282.5 -> 282; (745 - 616) / 2 + 60 = 124.5 -> 124.
+        {1365, 745, {282, 124, 800, 500}, {1012, 644, 140, 50}, {212, 644, 140, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-        const MemorizationLayout l = memorizationLayout(c.width, c.height, c.noticeHeight);
-        EXPECT_EQ(l.clockPanelLeft, c.clockPanel);
-        EXPECT_EQ(l.picTime, c.picTime);
+        const MemorizationLayout l = memorizationLayout(c.width, c.height);
         EXPECT_EQ(l.pSoru, c.pSoru);
         EXPECT_EQ(l.btnFinish, c.btnFinish);
         EXPECT_EQ(l.btnBack, c.btnBack);
-        EXPECT_EQ(l.gAciklama, c.gAciklama);
-        EXPECT_EQ(l.btnCevabaGec, c.btnCevabaGec);
         // BACK and FINISH centred on the digit area's edges.
         EXPECT_EQ(l.btnBack.left() + 70, l.pSoru.left());
         EXPECT_EQ(l.btnFinish.left() + 70, l.pSoru.left() + l.pSoru.width());
     }
 }
 
-TEST(FlashLayoutTest, NoticeHeightAndEmblem)
+TEST(FlashLayoutTest, Emblem)
 {
-    EXPECT_EQ(noticeHeightOf(4500), 302);
-    EXPECT_EQ(noticeHeightOf(4507), 302);
-    EXPECT_EQ(noticeHeightOf(4508), 303);
     EXPECT_EQ(emblemPosition(800, 500), QPoint(204, 143));
     EXPECT_EQ(emblemPosition(796, 496), QPoint(202, 141));
     EXPECT_EQ(emblemPosition(797, 497), QPoint(202, 142)); // 202.5 and 141.5, ties to even
@@ -68,19 +56,16 @@ TEST(FlashLayoutTest, RecallWindow)
     const struct {
         int width;
         int height;
-        int clockPanel;
-        QRect picTime, gCevap, btnFinish;
+        QRect gCevap, btnFinish;
     } cases[] = {
         // (1280 - 955) / 2 = 162.5 -> 162; (743 - 744) / 2 + 93 = 92.5 -> 92.
-        {1280, 743, 465, {534, 0, 212, 81}, {162, 92, 955, 628}, {977, 32, 140, 50}},
-        {1280, 775, 465, {534, 0, 212, 81}, {162, 108, 955, 628}, {977, 48, 140, 50}},
-        {1366, 743, 508, {577, 0, 212, 81}, {206, 92, 955, 628}, {1021, 32, 140, 50}},
+        {1280, 743, {162, 92, 955, 628}, {977, 32, 140, 50}},
+        {1280, 775, {162, 108, 955, 628}, {977, 48, 140, 50}},
+        {1366, 743, {206, 92, 955, 628}, {1021, 32, 140, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         const RecallLayout l = recallLayout(c.width, c.height);
-        EXPECT_EQ(l.clockPanelLeft, c.clockPanel);
-        EXPECT_EQ(l.picTime, c.picTime);
         EXPECT_EQ(l.gCevap, c.gCevap);
         EXPECT_EQ(l.btnFinish, c.btnFinish);
         // FINISH over the grid's right end, its bottom 10 pixels above the grid.

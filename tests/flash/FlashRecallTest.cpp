@@ -1,7 +1,6 @@
 #include "categories/flash/FlashRecall.h"
 
 #include "FlashTestSupport.h"
-#include "platform/NumberText.h"
 
 #include <ostream>
 
@@ -165,25 +164,9 @@ TEST(FlashRecallAnswersTest, SelectingACellOfAnotherRowRenumbersTheHeader)
     }
 }
 
-TEST(FlashRecallTimeTest, KeptRecallTimes)
-{
-    const struct {
-        float used;
-        const char* separator;
-        const char* text;
-    } cases[] = {
-        {-0.4f, ".", "1"},     {0.3f, ".", "1"},         {0.999f, ".", "1"},    {1.0f, ".", "1"},
-        {1.004f, ".", "1"},    {123.456f, ".", "123.46"}, {123.4f, ",", "123,4"}, {1799.994f, ".", "1799.99"},
-        {1799.996f, ".", "1800"}, {1800.0f, ".", "1800"}, {1800.73f, ".", "1800"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(singleText(keptRecallTime(c.used), QString::fromLatin1(c.separator)), QString::fromLatin1(c.text))
-            << "used " << c.used;
-}
-
 class FlashRecordRecallTest : public FlashDocumentTest {};
 
-TEST_F(FlashRecordRecallTest, AllSixHundredAnswersAndTheTimeGoToTheCategory)
+TEST_F(FlashRecordRecallTest, AllSixHundredAnswersGoToTheCategory)
 {
     for (const FlashCategoryParams* p : {&flashNumbersParams(), &spokenNumbersParams()}) {
         SCOPED_TRACE(nameOf(*p));
@@ -198,28 +181,24 @@ TEST_F(FlashRecordRecallTest, AllSixHundredAnswersAndTheTimeGoToTheCategory)
         a.select({20, 1});
         a.type(QLatin1Char('5'));
         const FlashCategoryParams& other = p->spoken ? flashNumbersParams() : spokenNumbersParams();
-        const QString otherTime = attribute(other, "rec_time");
-        RecordRecall(*p, doc, a, 754.125f, QStringLiteral("."));
+        RecordAnswers(*p, doc, a);
 
-        EXPECT_EQ(attribute(*p, "rec_time"), QStringLiteral("754.12"));
         for (int n = 1; n <= 600; ++n) {
             const QString expected = n <= 250 ? soru(*p, n) : n == 476 ? QStringLiteral("5") : QString();
             ASSERT_EQ(cevap(*p, n), expected) << n;
         }
         // The other category keeps what it had.
-        EXPECT_EQ(attribute(other, "rec_time"), otherTime);
         EXPECT_EQ(cevap(other, 1), p->spoken ? soru(other, 1) : QString());
     }
 }
 
-TEST_F(FlashRecordRecallTest, NothingTypedStoresEmptyAnswersAndTheShortestTime)
+TEST_F(FlashRecordRecallTest, NothingTypedStoresEmptyAnswers)
 {
     const FlashCategoryParams& p = flashNumbersParams();
     generate(p);
     for (int n = 1; n <= 600; ++n)
         setCevap(p, n, QStringLiteral("1"));
-    RecordRecall(p, doc, RecallAnswers{}, 0.2f, QStringLiteral(","));
-    EXPECT_EQ(attribute(p, "rec_time"), QStringLiteral("1"));
+    RecordAnswers(p, doc, RecallAnswers{});
     for (int n = 1; n <= 600; ++n)
         ASSERT_EQ(cevap(p, n), QString()) << n;
 }
