@@ -5,6 +5,7 @@
 #include "categories/digits/DigitWindows.h"
 #include "categories/namesfaces/FaceWindows.h"
 #include "categories/flash/FlashWindows.h"
+#include "categories/flashanzan/FlashAnzanWindows.h"
 
 namespace talvendo {
 
@@ -15,6 +16,7 @@ void registerCategories()
     registerNamesFacesStageWindows();
     registerCalculationStageWindows();
     registerFlashStageWindows();
+    registerFlashAnzanStageWindows();
 }
 
 } // namespace talvendo

@@ -142,20 +142,4 @@ void recordAnswer(CompetitionDocument& doc, int level, const QString& typed)
         xml::setAttribute(node, "cevap", typed);
 }
 
-QString usedTimeRecordText(float usedTime, const QString& decimalSeparator)
-{
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept < 0.0f)
-        kept = 0.0f;
-    return singleText(kept, decimalSeparator);
-}
-
-void recordCompetitionEnd(CompetitionDocument& doc, float usedTime, const QString& decimalSeparator, int level,
-                          bool answerPhaseRunning, const QString& typed)
-{
-    xml::setAttribute(doc.category(Category::FlashAnzan), "used_time", usedTimeRecordText(usedTime, decimalSeparator));
-    if (answerPhaseRunning)
-        recordAnswer(doc, level, typed);
-}
-
 } // namespace talvendo::flashanzan

@@ -89,17 +89,4 @@ std::array<QString, 7> levelInfoRows(const LevelPlan& plan, const LevelInfoCapti
 // (spaces, signs and separators included; empty when nothing was typed).
 void recordAnswer(CompetitionDocument& doc, int level, const QString& typed);
 
-// The `used_time` text of a stage time: rounded to two decimals, written as
-// the program writes single-precision numbers ("1874.1", "0,5", "12"). The
-// clock starts half a second ahead, so a finish in the first half second
-// measures a time below zero; it is recorded as "0".
-QString usedTimeRecordText(float usedTime, const QString& decimalSeparator);
-
-// What the end of the stage writes (after the last level or a confirmed
-// FINISH): `used_time`, and the typed text as the answer of the level in
-// progress when its answer phase is running. An interrupted preparation or
-// flash phase leaves that level unanswered.
-void recordCompetitionEnd(CompetitionDocument& doc, float usedTime, const QString& decimalSeparator, int level,
-                          bool answerPhaseRunning, const QString& typed);
-
 } // namespace talvendo::flashanzan

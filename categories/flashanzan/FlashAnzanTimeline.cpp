@@ -2,7 +2,6 @@
 
 #include "categories/flashanzan/FlashAnzanLevels.h"
 #include "core/CompetitionDocument.h"
-#include "platform/Rounding.h"
 
 #include <QString>
 
@@ -84,14 +83,6 @@ int shrinkingBarWidth(int outerWidth, std::int64_t elapsedMs, std::int64_t lengt
     if (twiceRest > lengthMs || (twiceRest == lengthMs && q % 2 != 0))
         ++q;
     return static_cast<int>(q);
-}
-
-float phaseElapsed(float phaseStart, float now)
-{
-    const float e = roundHalfEven(now - phaseStart, 2);
-    if (e >= 0.0f)
-        return e;
-    return static_cast<float>(roundHalfEven(86400.0 - static_cast<double>(phaseStart) + static_cast<double>(now), 2));
 }
 
 std::int64_t uninterruptedStageMs()

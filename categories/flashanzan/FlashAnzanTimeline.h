@@ -68,11 +68,6 @@ private:
 // start, empty at and after the end.
 int shrinkingBarWidth(int outerWidth, std::int64_t elapsedMs, std::int64_t lengthMs);
 
-// Seconds since a phase began, both times of day: rounded to two decimals;
-// a time below zero means midnight has passed, and the day is added. (A
-// phase start carries no half-second offset, unlike the stage clock.)
-float phaseElapsed(float phaseStart, float now);
-
 // How long the stage lasts when nobody interrupts it: every level of the
 // level table with its preparation, its numbers and its full answer phase.
 std::int64_t uninterruptedStageMs();

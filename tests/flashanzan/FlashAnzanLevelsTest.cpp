@@ -213,42 +213,6 @@ TEST_F(FlashAnzanLevelsTest, TheInfoGridShowsTheStoredValues)
         EXPECT_EQ(rows[r], expected[r]) << "row " << r;
 }
 
-TEST_F(FlashAnzanLevelsTest, TheEndOfTheStageRecordsTheTimeAndTheAnswerOfARunningAnswerPhase)
-{
-    const struct {
-        const char* name;
-        int level;
-        bool answering;
-        const char* typed;
-        float usedTime;
-        const char* separator;
-        const char* cevap; // of the level afterwards
-        const char* usedTimeText;
-    } cases[] = {
-        {"answer phase: the text typed so far", 12, true, "1234", 310.456f, ".", "1234", "310.46"},
-        {"answer phase, nothing typed", 12, true, "", 310.0f, ".", "", "310"},
-        {"answer phase: spaces and signs kept", 12, true, " +12 ", 95.5f, ",", " +12 ", "95,5"},
-        {"preparation or flash phase: unanswered", 12, false, "77", 1874.1f, ".", "", "1874.1"},
-        {"finish in the first half second", 1, false, "", -0.37f, ".", "", "0"},
-        {"after the last level", 92, false, "", 1874.13f, ".", nullptr, "1874.13"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString sep = QString::fromLatin1(c.separator);
-        CompetitionDocument doc{sep};
-        recordCompetitionEnd(doc, c.usedTime, sep, c.level, c.answering, QString::fromLatin1(c.typed));
-        EXPECT_EQ(xml::getAttribute(doc.category(Category::FlashAnzan), "used_time"), QString::fromLatin1(c.usedTimeText));
-        if (c.cevap) {
-            EXPECT_EQ(attribute(doc, c.level, "cevap"), QString::fromLatin1(c.cevap));
-        }
-        for (int n = 1; n <= flashAnzanLevelCount; ++n) {
-            if (n != c.level) {
-                ASSERT_EQ(attribute(doc, n, "cevap"), QString()) << "level " << n << " touched";
-            }
-        }
-    }
-}
-
 TEST_F(FlashAnzanLevelsTest, AnAnswerIsStoredExactlyAsTyped)
 {
     CompetitionDocument doc{QStringLiteral(".")};

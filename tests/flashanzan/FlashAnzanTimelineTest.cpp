@@ -151,24 +151,6 @@ TEST(FlashAnzanTimeline, LateTicksDoNotDriftTheFastestLevel)
     EXPECT_LT(answerShown - 9500, 20);
 }
 
-TEST(FlashAnzanTimeline, PhaseTimeIsRoundedAndCrossesMidnight)
-{
-    const struct {
-        float start;
-        float now;
-        float expected;
-    } cases[] = {
-        {100.0f, 100.0f, 0.0f},
-        {100.0f, 101.234f, 1.23f},
-        {100.0f, 105.0f, 5.0f},
-        {43200.0f, 43207.0f, 7.0f},
-        {86399.5f, 0.75f, 1.25f},
-        {86395.0f, 0.0f, 5.0f},
-    };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(phaseElapsed(c.start, c.now), c.expected) << c.start << " -> " << c.now;
-}
-
 TEST(FlashAnzanTimeline, AnUninterruptedStageLastsAbout1874Seconds)
 {
     // 91 preparations of 5 s, every number's interval and every full answer
