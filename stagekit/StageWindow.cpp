@@ -22,10 +22,14 @@
 #include "stagekit/StageTemplate.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTimer>
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace talvendo {
 
@@ -360,7 +364,8 @@ void StageWindow::DrawClockFace(const QString& text)
 
 float StageWindow::measureUsedTime() const
 {
-    return talvendo::measureUsedTime(clock_.startTime, timeOfDay(), app().half, [] { return timeOfDay(); });
+    const double elapsed = monotonicNow() - startMonotonic_ - static_cast<double>(app().half);
+    return static_cast<float>(roundHalfEven(elapsed, 2));
 }
 
 QString StageWindow::limitFace() const
@@ -405,8 +410,9 @@ void StageWindow::Form_Activate()
     }
     openingStep();
     clock_.startTime = timeOfDay() + app().half;
-    stepStartTime_ = timeOfDay();
+    startMonotonic_ = monotonicNow();
     trmSure->start();
+    armStepTimer();
     clock_.firstActivation = false;
 }
 
@@ -461,32 +467,60 @@ void StageWindow::takeStep()
         soundPlayer().PlaySound(QStringLiteral("BEEP"));
     pacedStep(stepIndex_);
     ++stepIndex_;
+    presentNow();
+}
+
+namespace {
+// How early a paced step may be taken: timers count whole milliseconds.
+constexpr double stepTolerance = 0.0005;
+} // namespace
+
+double StageWindow::stepDeadline(int index) const
+{
+    // Step 1 shows at the activation (and, with the clock's seconds, again at
+    // the first tick); step n falls due n - 1 intervals after the activation.
+    const int interval = facts_.pacing == Pacing::EveryClockSecond ? 1 : facts_.intervalSeconds;
+    return startMonotonic_ + static_cast<double>(interval) * (index - 1);
+}
+
+void StageWindow::armStepTimer()
+{
+    if (facts_.pacing == Pacing::None || handedOver_ || endedEarly_)
+        return;
+    if (!stepTimer_) {
+        stepTimer_ = new QTimer(this);
+        stepTimer_->setSingleShot(true);
+        stepTimer_->setTimerType(Qt::PreciseTimer);
+        connect(stepTimer_, &QTimer::timeout, this, &StageWindow::trmSure_Timer);
+    }
+    // Timers count whole milliseconds: aimed at the nearest one, and a step
+    // is due from half a millisecond before its deadline.
+    const double wait = stepDeadline(stepIndex_) - monotonicNow();
+    stepTimer_->start(static_cast<int>(std::clamp(std::nearbyint(wait * 1000.0), 0.0, 3600000.0)));
+}
+
+void StageWindow::presentNow()
+{
+    // What the step changed is on screen when the step returns, not at the
+    // next turn of the event loop.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 void StageWindow::tickPaced()
 {
     const QString text = advanceClock();
-    const bool newFace = text != clock_.clockText;
-    if (newFace) {
-        // Kept whether or not the face is drawn: the steps follow the clock.
+    if (text != clock_.clockText) {
         clock_.clockText = text;
         if (drawConditionHolds())
             DrawClockFace(text);
     }
-    // A memorization that finished early presents nothing more.
+    // A memorization that finished early presents nothing more. The steps
+    // keep to their deadlines, so late ticks never push later steps back.
     if (!endedEarly_) {
-        if (facts_.pacing == Pacing::EveryClockSecond) {
-            if (newFace)
-                takeStep();
-        } else {
-            // Step k falls due k-1 intervals after the first, counted from
-            // the activation, so late ticks never push the later steps back.
-            const float elapsed =
-                talvendo::measureUsedTime(stepStartTime_, timeOfDay(), app().half, [] { return timeOfDay(); });
-            const float due = static_cast<float>(facts_.intervalSeconds) * static_cast<float>(stepIndex_ - 1);
-            if (elapsed >= due)
-                takeStep();
-        }
+        const bool firstTick = facts_.pacing == Pacing::EveryClockSecond && stepIndex_ == 1;
+        if (firstTick || monotonicNow() >= stepDeadline(stepIndex_) - stepTolerance)
+            takeStep();
+        armStepTimer();
     }
     endAtLimit();
 }
@@ -722,6 +756,8 @@ void StageWindow::releaseStage()
         trmSure->stop();
     if (trmMsgBox)
         trmMsgBox->stop();
+    if (stepTimer_)
+        stepTimer_->stop();
     // A box still open for this window closes with it, unanswered.
     closeTimedMsgBox(this);
     forgetStageWindow(this);

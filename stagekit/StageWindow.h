@@ -55,6 +55,8 @@ public:
     bool showsRemaining() const { return showRemaining_; }
     // The number of the paced step that comes next.
     int nextStep() const { return stepIndex_; }
+    // The monotonic clock at the first activation, when the clock started.
+    double startedAt() const { return startMonotonic_; }
     // Whether the window has handed its stage on (it is closing).
     bool handedOver() const { return handedOver_; }
     // The window's kept image, as the frames and chrome leave it.
@@ -101,7 +103,8 @@ public:
     // The skin frame inside a picture box, flush with its edges.
     static void PaintPictureBoxFrame(PictureBox* box);
 
-    // The stage time measured now (the clock's rule, midnight included).
+    // The stage time measured now: seconds since the first activation less
+    // half a second, to two decimals, from the monotonic clock.
     float measureUsedTime() const;
 
     // The stage procedures, by role.
@@ -175,6 +178,9 @@ private:
     void tickUnlimited();
     void tickRemainingOrUsed();
     void takeStep();
+    double stepDeadline(int index) const;
+    void armStepTimer();
+    void presentNow();
     QString limitFace() const;
     bool drawConditionHolds() const;
     bool boxOpen() const;
@@ -187,7 +193,11 @@ private:
     bool endedEarly_ = false;
     bool showRemaining_ = true;
     int stepIndex_ = 1;
-    float stepStartTime_ = 0.0f; // time of day of the first paced step
+    // The monotonic clock at the first activation: stage time and the
+    // deadlines of the paced steps are measured from it.
+    double startMonotonic_ = 0.0;
+    // Fires at the next paced step's deadline, between the clock's ticks.
+    QTimer* stepTimer_ = nullptr;
     bool playBeep_ = false;
     FlexGrid* notice_ = nullptr;
     int noticeHeight_ = 0;

@@ -5,6 +5,8 @@
 #include "platform/gui/PictureBox.h"
 #include "stagekit/StageWindowTable.h"
 
+#include <QPainter>
+#include <QTimer>
 #include <pugixml.hpp>
 
 using namespace talvendo;
@@ -270,6 +272,75 @@ TEST_F(PacedClockTest, NumberShapeQuestionDueAtTheLimitComesBeforeTheEnd)
     tickAt(w, 1200.5);
     EXPECT_TRUE(w->handedOver());
     EXPECT_EQ(visits.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A paced window whose step draws into a box of its own and counts the
+// box's paints.
+class DrawingWindow : public KitStageWindow {
+public:
+    DrawingWindow(const StageWindowFacts& facts, QWidget* parent) : KitStageWindow(facts, parent)
+    {
+        box = new PictureBox(this);
+        box->setGeometry(100, 150, 200, 100);
+        box->installEventFilter(this);
+    }
+    PictureBox* box;
+    int paints = 0;
+    std::vector<int> paintsWhenStepReturned;
+
+protected:
+    void pacedStep(int index) override
+    {
+        box->paintStored([index](QPainter& p) { p.fillRect(0, 0, 200, 100, QColor(index % 256, 0, 0)); });
+        QTimer::singleShot(0, this, [this] { paintsWhenStepReturned.push_back(paints); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box && event->type() == QEvent::Paint)
+            ++paints;
+        return KitStageWindow::eventFilter(watched, event);
+    }
+};
+
+// A step's picture is painted before control returns to the event loop:
+// it is on screen at its deadline, not a turn later.
+TEST_F(StageClockTest, APacedStepIsPaintedInTheSameTurn)
+{
+    registerStageWindow<DrawingWindow>("frmNumbersAndShapes_Mem");
+    auto* w = static_cast<DrawingWindow*>(openStage(Category::NumbersAndShapes, Stage::Memorization));
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    for (int k = 2; k <= 4; ++k) {
+        const int before = w->paints;
+        tickAt(w, 2.0 * (k - 1));
+        EXPECT_GT(w->paints, before) << "step " << k << " painted when the tick that took it returns";
+    }
+}
+
+// The steps' deadlines come from the monotonic clock in double precision:
+// late in the evening, when single-precision seconds step by 7.8 ms, items
+// still fall within a millisecond of their deadlines.
+TEST_F(StageClockTest, PacedStepsKeepTheirDeadlinesLateInTheDay)
+{
+    registerStageWindow<DrawingWindow>("frmNumbersAndShapes_Mem");
+    clock.clock().set(84000.0);
+    auto* w = static_cast<DrawingWindow*>(openStage(Category::NumbersAndShapes, Stage::Memorization, 84000.0));
+    ASSERT_NE(w, nullptr);
+    const double start = clock.clock().monotonicSeconds();
+    for (int k = 2; k <= 6; ++k) {
+        const int before = w->nextStep();
+        clock.clock().set(84000.0 + 2.0 * (k - 1) - 0.001);
+        w->trmSure_Timer();
+        EXPECT_EQ(w->nextStep(), before) << "a millisecond early: step " << k << " waits";
+        clock.clock().set(84000.0 + 2.0 * (k - 1));
+        w->trmSure_Timer();
+        EXPECT_EQ(w->nextStep(), before + 1) << "on its deadline: step " << k << " taken";
+    }
+    EXPECT_NEAR(clock.clock().monotonicSeconds() - start, 10.0, 1e-9);
 }
 
 } // namespace
