@@ -1,6 +1,7 @@
 #include "categories/numbershapes/NumberShapeWindows.h"
 
 #include "categories/numbershapes/NumberShapeMemorizationWindow.h"
+#include "categories/numbershapes/NumberShapeRecallWindow.h"
 #include "stagekit/StageRegistry.h"
 
 namespace talvendo {
@@ -8,6 +9,7 @@ namespace talvendo {
 void registerNumberShapeStageWindows()
 {
     registerStageWindow<NumberShapeMemorizationWindow>("frmNumbersAndShapes_Mem");
+    registerStageWindow<NumberShapeRecallWindow>("frmNumbersAndShapes_Rec");
 }
 
 } // namespace talvendo
