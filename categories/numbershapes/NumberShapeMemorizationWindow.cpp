@@ -79,9 +79,8 @@ void NumberShapeMemorizationWindow::ShowNextItem(int itemIndex)
     // platform's next update slot, up to 5 ms later on X11.
     repaint(pSoru->geometry().united(pSekil->geometry()));
     itemOnScreen_ = itemIndex;
-    // The next item is drawn a quarter of a second later: after this one has
-    // been painted (its repaint waits behind every other event) and long
-    // before the next is due.
+    // The next item is drawn a quarter of a second later, away from this
+    // step and long before it is due.
     QTimer::singleShot(250, this, [this, itemIndex] {
         if (itemOnScreen_ == itemIndex && !endedEarly())
             prepareItem(itemIndex + 1);
