@@ -6,6 +6,7 @@
 #include "categories/namesfaces/FaceWindows.h"
 #include "categories/flash/FlashWindows.h"
 #include "categories/flashanzan/FlashAnzanWindows.h"
+#include "categories/numbershapes/NumberShapeWindows.h"
 
 namespace talvendo {
 
@@ -17,6 +18,7 @@ void registerCategories()
     registerCalculationStageWindows();
     registerFlashStageWindows();
     registerFlashAnzanStageWindows();
+    registerNumberShapeStageWindows();
 }
 
 } // namespace talvendo

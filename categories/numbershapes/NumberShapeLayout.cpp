@@ -15,26 +15,20 @@ constexpr int twipsPerPixel = 15;
 
 } // namespace
 
-MemorizationLayout memorizationLayout(int W, int H, int noticeHeight)
+MemorizationLayout memorizationLayout(int W, int /*H*/)
 {
     MemorizationLayout l;
-    l.clockPanelLeft = half(W - 300);
-    l.picTime = QRect(l.clockPanelLeft + 69, 0, 162, 81);
     l.pSoru = QRect(half(W - 800), 100, 800, 200);
     l.pSekil = QRect(l.pSoru.left(), l.pSoru.top() + l.pSoru.height() + 10, 800, 400);
     const int buttonTop = l.pSekil.top() + l.pSekil.height() - 50;
     l.btnFinish = QRect(l.pSekil.left() + l.pSekil.width() + 20, buttonTop, 140, 50);
     l.btnBack = QRect(l.pSekil.left() - 160, buttonTop, 140, 50);
-    l.gAciklama = QRect(half(W - 700), half(H - (noticeHeight + 160)) + 30, 700, noticeHeight);
-    l.btnCevabaGec = QRect(half(W - 500), l.gAciklama.top() + noticeHeight + 50, 500, 50);
     return l;
 }
 
 RecallLayout recallLayout(int W, int /*H*/)
 {
     RecallLayout l;
-    l.clockPanelLeft = half(W - 350);
-    l.picTime = QRect(l.clockPanelLeft + 69, 0, 212, 81);
     l.pSoru = QRect(half(W - 800), 150, 800, 300);
     const int left = half(W - 975);
     const int top = l.pSoru.top() + l.pSoru.height() + 60;

@@ -10,28 +10,22 @@ namespace talvendo::numbershapes {
 // Where the windows put their controls for an inner size W x H in pixels
 // (1280 x 743 in the usual case). Halves are rounded to the even pixel.
 
+// The clock panel and the notice of an early finish are the stage kit's.
+
 // Memorization: the number over the 800 x 400 shape box, BACK and FINISH
-// flanking the shape box, and the notice with START RECALL STAGE centred
-// after an early finish. clockPanelLeft is where the clock panel's left cap
-// is painted (its top is 26).
+// flanking the shape box with their bottoms level with its bottom.
 struct MemorizationLayout {
-    int clockPanelLeft = 0;
-    QRect picTime;
     QRect pSoru;
     QRect pSekil;
     QRect btnFinish;
     QRect btnBack;
-    QRect gAciklama;
-    QRect btnCevabaGec;
 };
-MemorizationLayout memorizationLayout(int W, int H, int noticeHeight);
+MemorizationLayout memorizationLayout(int W, int H);
 // The 400 x 400 tile sits in the middle of the shape box.
 inline constexpr QPoint itemTileOffset{200, 0};
 
 // Recall: the number over a centred row of six 150 x 150 shape boxes.
 struct RecallLayout {
-    int clockPanelLeft = 0;
-    QRect picTime;
     QRect pSoru;
     std::array<QRect, 6> pSekil;
     QRect btnFinish;

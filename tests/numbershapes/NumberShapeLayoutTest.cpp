@@ -71,8 +71,6 @@ TEST(NumberShapeResultsLayout, TheDetailPanelBoxesSitUnderTheirCaptions)
 TEST(NumberShapeRecallLayout, SixBoxesInACentredRowUnderTheNumber)
 {
     const RecallLayout l = recallLayout(1280, 743);
-    EXPECT_EQ(l.clockPanelLeft, 465);
-    EXPECT_EQ(l.picTime, QRect(534, 0, 212, 81));
     EXPECT_EQ(l.pSoru, QRect(240, 150, 800, 300));
     EXPECT_EQ(l.btnFinish, QRect(900, 70, 140, 50));
     // (1280 - 975) / 2 = 152.5 goes to the even 152.
@@ -83,16 +81,11 @@ TEST(NumberShapeRecallLayout, SixBoxesInACentredRowUnderTheNumber)
 
 TEST(NumberShapeMemorizationLayout, NumberOverShapeWithTheButtonsBesideIt)
 {
-    const MemorizationLayout l = memorizationLayout(1280, 743, 300);
-    EXPECT_EQ(l.clockPanelLeft, 490);
-    EXPECT_EQ(l.picTime, QRect(559, 0, 162, 81));
+    const MemorizationLayout l = memorizationLayout(1280, 743);
     EXPECT_EQ(l.pSoru, QRect(240, 100, 800, 200));
     EXPECT_EQ(l.pSekil, QRect(240, 310, 800, 400));
     EXPECT_EQ(l.btnFinish, QRect(1060, 660, 140, 50));
     EXPECT_EQ(l.btnBack, QRect(80, 660, 140, 50));
-    // The notice, the gap and the button: a block of 300 + 100 centred.
-    EXPECT_EQ(l.gAciklama, QRect(290, 172, 700, 300)); // (743 - 460) / 2 = 141.5 -> 142, + 30
-    EXPECT_EQ(l.btnCevabaGec, QRect(390, 522, 500, 50));
 }
 
 } // namespace

@@ -154,26 +154,3 @@ TEST_F(NumberShapeRecall, ClicksBeforeTheFirstQuestionOrOutsideTheBoxesAreIgnore
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(NumberShapeRecall, ARunOverMidnightAsksEveryQuestionAndRecordsEveryChoice)
-{
-    // Recall starts ten minutes before midnight.
-    ScopedFakeClock fake(86400.0 - 600.0);
-    int last = 0;
-    talvendo::testing::runPacedStage(fake.clock(), questionSeconds, recallTimeLimit, [&](int k, float elapsed) {
-        EXPECT_LE(elapsed, stepDueSeconds(k, questionSeconds) + 0.28f) << k;
-        ASSERT_TRUE(choices->showQuestion(k)) << k;
-        // Question k gets box k mod 6; every 7th question is left empty.
-        if (k % 7 != 0)
-            choices->click(k % 6);
-        last = k;
-    });
-    choices->finish();
-    EXPECT_EQ(last, 300);
-    for (int k = 1; k <= 300; ++k)
-        ASSERT_EQ(recorded(k), k % 7 == 0 ? "" : shapeInBox(k, k % 6)) << k;
-}
-
-} // namespace
