@@ -42,6 +42,9 @@ CardMemorizationWindow::CardMemorizationWindow(const StageWindowFacts& facts, QW
     , settings(readCardSettings(categorySettings(Category::SpeedCards)))
     , paging(settings.cardsPerPage)
 {
+    // The sheet decodes on a worker while the window builds itself; the
+    // first page waits for it.
+    prepareCardSheet(settings.symbolSystem);
     // A new deck for every run, before anything is drawn.
     AppState& s = app();
     if (s.competitionDoc) {
@@ -49,7 +52,6 @@ CardMemorizationWindow::CardMemorizationWindow(const StageWindowFacts& facts, QW
         for (int p = 1; p <= deckSize; ++p)
             deck[static_cast<std::size_t>(p - 1)] = deckCard(*s.competitionDoc, p);
     }
-    sheet_ = &cardSheet(settings.symbolSystem);
 
     picAcilanKartlar = new QWidget(this);
     picAcilanKartlar->setObjectName(QStringLiteral("picAcilanKartlar"));
@@ -157,7 +159,8 @@ void CardMemorizationWindow::DrawCardPage(const PageTurn& turn)
             lbKartNo[i]->setText(QString());
             continue;
         }
-        imgBuyukKart[i]->setPicture(bigCardFace(*sheet_, deck[static_cast<std::size_t>(p - 1)], bigCardSize_));
+        imgBuyukKart[i]->setPicture(
+            bigCardFace(cardSheet(settings.symbolSystem), deck[static_cast<std::size_t>(p - 1)], bigCardSize_));
         lbKartNo[i]->setText(QString::number(p));
     }
     // Only the small cards of the old and the new page change.

@@ -54,7 +54,6 @@ private:
     void drawSmallCard(int position);
     void picAcilanKartlar_Resize(QSize size);
 
-    const QImage* sheet_ = nullptr;
     OverviewLayout overview_;
     QImage pKucukN_; // the plain and highlighted small-card templates
     QImage pKucukS_;

@@ -159,8 +159,9 @@ QImage bigCardFace(const QImage& sheet, int card, QSize size)
 {
     QImage image = blankImage(size, 0xFFFFFFFF);
     if (isCard(card) && !sheet.isNull()) {
+        // Over the white: the faces' rounded corners are transparent.
         QPainter p(&image);
-        copyPiece(p, sheet, faceRect(card), {0, 0});
+        p.drawImage(QPoint(0, 0), sheet, faceRect(card));
     }
     return image;
 }

@@ -40,7 +40,7 @@ QImage smallCardUnopened(const QImage& plainTemplate, int position);
 // the suit symbol on the template's ground and the rank text.
 QImage smallCardFace(const QImage& templ, const QImage& skin, int position, int card, int symbolSystem,
                      bool onCurrentPage);
-// A big card: the face copied unscaled from its card sheet onto a white
+// A big card: the face drawn unscaled from its card sheet over a white
 // card of the given size.
 QImage bigCardFace(const QImage& sheet, int card, QSize size);
 

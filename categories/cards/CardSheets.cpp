@@ -2,27 +2,48 @@
 
 #include "resources/ResourcePaths.h"
 
-#include <QPainter>
 #include <array>
+#include <future>
 #include <optional>
 
 namespace talvendo::cards {
 
+namespace {
+
+struct Sheet {
+    std::optional<QImage> image;
+    std::future<QImage> decoding;
+};
+
+Sheet& sheetOf(int symbolSystem)
+{
+    static std::array<Sheet, 2> sheets;
+    return sheets[symbolSystem == 1 ? 0 : 1];
+}
+
+// Premultiplied, so a face is drawn over its white card at once.
+QImage decode(int symbolSystem)
+{
+    return QImage(cardSheetPath(symbolSystem)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+void prepareCardSheet(int symbolSystem)
+{
+    Sheet& sheet = sheetOf(symbolSystem);
+    if (sheet.image || sheet.decoding.valid())
+        return;
+    const int system = symbolSystem == 1 ? 1 : 2;
+    sheet.decoding = std::async(std::launch::async, decode, system);
+}
+
 const QImage& cardSheet(int symbolSystem)
 {
-    static std::array<std::optional<QImage>, 2> sheets;
-    const int system = symbolSystem == 1 ? 1 : 2;
-    std::optional<QImage>& sheet = sheets[static_cast<std::size_t>(system - 1)];
-    if (!sheet) {
-        // On white, in one opaque format: the faces' rounded corners show
-        // the white of the big card, and copying a face copies pixels.
-        const QImage read(cardSheetPath(system));
-        QImage opaque(read.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter(&opaque).drawImage(0, 0, read);
-        sheet = read.isNull() ? QImage() : opaque;
-    }
-    return *sheet;
+    Sheet& sheet = sheetOf(symbolSystem);
+    if (!sheet.image)
+        sheet.image = sheet.decoding.valid() ? sheet.decoding.get() : decode(symbolSystem == 1 ? 1 : 2);
+    return *sheet.image;
 }
 
 } // namespace talvendo::cards

@@ -3,6 +3,7 @@
 #include "categories/cards/CardImage.h"
 #include "categories/cards/CardMemorizationWindow.h"
 #include "categories/cards/CardModel.h"
+#include "categories/cards/CardPainters.h"
 #include "categories/cards/CardSheets.h"
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
@@ -131,7 +132,7 @@ TEST_F(CardMemorizationTest, BigCardsShowTheShuffledDeckInTheChosenDesign)
             const int card = cardFromText(attribute(slot(i + 1), "soru"));
             ASSERT_TRUE(isCard(card));
             EXPECT_EQ(w->deck[static_cast<std::size_t>(i)], card);
-            EXPECT_EQ(w->imgBuyukKart[static_cast<std::size_t>(i)]->picture(), sheet.copy(faceRect(card)))
+            EXPECT_EQ(w->imgBuyukKart[static_cast<std::size_t>(i)]->picture(), bigCardFace(sheet, card, {169, 267}))
                 << "set02 " << set02 << ", position " << i + 1;
         }
     }

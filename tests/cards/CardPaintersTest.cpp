@@ -133,11 +133,14 @@ TEST(CardPaintersTest, BigCardsAreCopiedUnscaledFromTheirSheet)
     const QImage& sheet = cardSheet(2);
     ASSERT_EQ(sheet.size(), QSize(2197, 1068));
     EXPECT_EQ(&cardSheet(2), &sheet) << "decoded once and kept";
-    // The sheet's rounded corners show white, not black.
-    EXPECT_EQ(sheet.pixel(0, 0), qRgb(255, 255, 255));
     const QImage king = bigCardFace(sheet, 13, {169, 267});
-    for (const QPoint p : {QPoint(0, 0), QPoint(84, 133), QPoint(168, 266), QPoint(20, 30)})
+    for (const QPoint p : {QPoint(84, 133), QPoint(20, 30), QPoint(160, 250)}) {
+        ASSERT_EQ(qAlpha(sheet.pixel(12 * 169 + p.x(), p.y())), 255);
         EXPECT_EQ(king.pixel(p), sheet.pixel(12 * 169 + p.x(), p.y())) << p.x() << ',' << p.y();
+    }
+    // The faces' rounded corners show the white card, not black.
+    EXPECT_EQ(qAlpha(sheet.pixel(0, 0)), 0);
+    EXPECT_EQ(king.pixel(0, 0), qRgb(255, 255, 255));
     // The two systems' sheets differ in their indices.
     EXPECT_NE(cardSheet(1).copy(faceRect(11)), sheet.copy(faceRect(11)));
 }
