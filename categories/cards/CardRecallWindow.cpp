@@ -109,12 +109,11 @@ void CardRecallWindow::layoutControls(int W, int H)
     const RecallLayout r = recallLayout(W, H);
     const bool rowResized = picCevaplarAlt->size() != r.answerRow.size();
     picCevaplarAlt->setGeometry(r.answerRow);
+    // The face's font and gap follow the window's width.
     const SlotFace face = slotFace(W, r.answers);
     const bool faceChanged = face.gap != face_.gap || face.fontSize != face_.fontSize;
-    if (rowResized || pCevap_.isNull() || faceChanged) {
-        face_ = face;
+    if (rowResized || pCevap_.isNull() || faceChanged)
         picCevaplarAlt_Resize(r.answerRow.size());
-    }
 
     const bool listResized = picListeAlt->size() != r.deckList.size();
     picListeAlt->setGeometry(r.deckList);
