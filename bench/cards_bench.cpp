@@ -144,6 +144,7 @@ struct FlightFigures {
     int steps = 0;
     int painted = 0;        // steps whose frame was painted
     int lateBeyondStep = 0; // frames painted more than one step after their step began
+    double cpuMs = 0;       // processor time of the whole flight
     double worstLateMs = 0; // the latest a frame was painted after its step began
     double stepMs = 0;
     double lengthMs = 0;    // from the click to the landing
@@ -153,6 +154,7 @@ FlightFigures timeFlight(CardRecallWindow* w, const std::function<void()>& start
 {
     FramePaints paints(w);
     const double t0 = monotonicNow();
+    const double cpu0 = threadCpuMs();
     start();
     FlightFigures f;
     if (!w->flight())
@@ -162,6 +164,7 @@ FlightFigures timeFlight(CardRecallWindow* w, const std::function<void()>& start
     while (w->flight())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     f.lengthMs = (monotonicNow() - t0) * 1000.0;
+    f.cpuMs = threadCpuMs() - cpu0;
     f.steps = plan.steps();
     f.stepMs = plan.dueAt(1) * 1000.0;
     std::vector<bool> seen(static_cast<std::size_t>(f.steps) + 1, false);
@@ -262,8 +265,9 @@ int main(int argc, char* argv[])
     std::printf("recall: showing median %.1f ms, worst %.1f ms\n", median(shows), worst(shows));
     int frames = 0, painted = 0, late = 0;
     double worstLate = 0;
-    std::vector<double> lengths;
+    std::vector<double> lengths, frameCpu;
     for (const FlightFigures& f : flights) {
+        frameCpu.push_back(f.cpuMs / std::max(1, f.steps));
         frames += f.steps;
         painted += f.painted;
         late += f.lateBeyondStep;
@@ -274,6 +278,8 @@ int main(int argc, char* argv[])
                 "their step began; latest frame %.2f ms after its step began; flight length median %.1f ms, "
                 "worst %.1f ms\n",
                 flights.size(), frames, painted, late, worstLate, median(lengths), worst(lengths));
+    std::printf("processor time per frame: median %.2f ms, worst flight %.2f ms a frame\n", median(frameCpu),
+                worst(frameCpu));
     const std::vector<double> timer = timerLateness();
     std::printf("a plain 3-ms precise timer fires late by: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
                 median(timer), percentile(timer, 0.99), worst(timer));

@@ -337,14 +337,20 @@ void CardRecallWindow::PlaceCard(const Placement& placement)
 void CardRecallWindow::showFrame(int step)
 {
     flightStep_ = step;
+    QRegion changed(pAnim->geometry());
     const QRect frame = pixels(flight_->frame(step));
     pAnim->setGeometry(frame);
     imgAnim->setGeometry(0, 0, frame.width(), frame.height());
+    changed += frame;
     if (!flying_.emptyMarker()) {
         // The card left in the list shrinks towards its top-left corner.
+        CardImage* card = imgListe[static_cast<std::size_t>(flying_.listIndex)];
+        changed += QRect(picListeAlt->pos() + card->pos(), card->size());
         const QSizeF left = flight_->listCardSize(step);
-        imgListe[static_cast<std::size_t>(flying_.listIndex)]->resize(rounded(left.width()), rounded(left.height()));
+        card->resize(rounded(left.width()), rounded(left.height()));
     }
+    // Each frame is on screen before the next one is due.
+    repaint(changed);
 }
 
 void CardRecallWindow::scheduleFrame()
