@@ -2,6 +2,7 @@
 
 #include "categories/calendar/CalendarWindows.h"
 #include "categories/calculation/CalculationWindows.h"
+#include "categories/cards/CardWindows.h"
 #include "categories/digits/DigitWindows.h"
 #include "categories/namesfaces/FaceWindows.h"
 #include "categories/flash/FlashWindows.h"
@@ -12,6 +13,7 @@ namespace talvendo {
 
 void registerCategories()
 {
+    cards::registerCardStageWindows();
     registerDigitStageWindows();
     registerCalendarStageWindows();
     registerNamesFacesStageWindows();

@@ -166,10 +166,15 @@ void StageWindow::createButtons()
 
 // ------------------------------------------------------------------ layout
 
+double StageWindow::clockCentre(int W) const
+{
+    return W / 2.0 + facts_.panelOffset;
+}
+
 int StageWindow::clockPanelLeft(int W) const
 {
     const int panelWidth = facts_.clockWidth + 138;
-    return static_cast<int>(roundToWhole((W - panelWidth) / 2.0 + facts_.panelOffset));
+    return static_cast<int>(roundToWhole(clockCentre(W) - panelWidth / 2.0));
 }
 
 void StageWindow::paintChrome(int W, int H)

@@ -160,6 +160,10 @@ protected:
     void closeStage();
     // The clock panel's left edge for an inner width.
     int clockPanelLeft(int W) const;
+    // The centre line of the clock panel and its box: the window's centre
+    // moved right by the row's offset, unless the window's own layout
+    // centres its clock elsewhere (between two panels, say).
+    virtual double clockCentre(int W) const;
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

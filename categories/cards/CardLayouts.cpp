@@ -34,12 +34,9 @@ int fittedSize(int length, int count, int gaps)
 
 // ------------------------------------------------------------ memorization
 
-MemorizationLayout memorizationLayout(int W, int H, int MW, int MH, int cardsPerPage, int noticeHeight)
+MemorizationLayout memorizationLayout(int W, int H, int MW, int MH, int cardsPerPage)
 {
     MemorizationLayout l;
-    l.clockCentre = W / 2.0;
-    l.picTime = QRectF((W - 162) / 2.0, 0, 162, 81);
-
     const int ovW = MW >= 1280 ? 1234 : 13 * floorDiv(MW - 46, 13);
     const int ovH = MH >= 800 ? 384 : 4 * floorDiv(rounded((MH - 127) * 0.56), 4);
     const int ovTop = H - ovH - 22;
@@ -65,15 +62,7 @@ MemorizationLayout memorizationLayout(int W, int H, int MW, int MH, int cardsPer
     }
     l.btnFinish = QRectF(W - 160, l.bigTop + 30, 140, 50);
     l.btnBack = QRectF(l.btnFinish.left(), l.btnFinish.top() - 62, 140, 50);
-
-    l.notice = QRectF((W - 700) / 2.0, rounded((H - (noticeHeight + 160)) / 2.0) + 30, 700, noticeHeight);
-    l.btnCevabaGec = QRectF((W - 500) / 2.0, l.notice.top() + l.notice.height() + 50, 500, 50);
     return l;
-}
-
-int noticeHeightFromTwips(int rowHeightsTwips)
-{
-    return rounded(rowHeightsTwips / 15.0 + 2);
 }
 
 QRect OverviewLayout::card(int index) const
@@ -146,7 +135,6 @@ RecallLayout recallLayout(int W, int H)
     const int rowRight = r.answerRow.x() + r.answerRow.width();
     const int gap = r.deckList.x() - rowRight;
     r.clockCentre = rounded(rowRight + gap / 2.0);
-    r.picTime = QRect(r.clockCentre - 81, 0, 162, 81);
 
     const int fw = std::min(rounded(gap - 10), 140);
     const QRect lastOfColumn = r.answers.slot(13);

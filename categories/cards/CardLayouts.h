@@ -11,8 +11,8 @@ namespace talvendo::cards {
 // The screens of Speed Cards as functions of their size, in pixels. W and
 // H are a window's inner width and height (the main window's width, its
 // height less the 25-pixel title band). A position that the screens pass on
-// unrounded is a QRectF; the painted skin, the clock panel and the captions
-// are the stage kit's.
+// unrounded is a QRectF; the painted skin, the clock panel and its box, the
+// captions and the ATTENTION notice with its button are the stage kit's.
 
 // ------------------------------------------------------------ memorization
 
@@ -20,8 +20,6 @@ inline constexpr int positionLabelWidth = 48;
 inline constexpr int positionLabelHeight = 45;
 
 struct MemorizationLayout {
-    double clockCentre = 0;  // the clock panel's centre line
-    QRectF picTime;          // 162 x 81 at the top
     QRectF overview;         // picAcilanKartlar
     int cardWidth = 0;       // a big card, also the big-card scratch picture
     int cardHeight = 0;
@@ -29,16 +27,11 @@ struct MemorizationLayout {
     std::vector<QRectF> labels;   // lbKartNo, one per big card
     std::vector<QRectF> bigCards; // imgBuyukKart
     QRectF btnPrev, btnNext, btnFinish, btnBack;
-    QRectF notice;       // gAciklama
-    QRectF btnCevabaGec; // START RECALL STAGE
 };
 // MW and MH are the main window's inner size: the overview keeps 1234 x 384
 // from 1280 x 800 up and shrinks below; the big cards are centred between
 // y 83 and the overview, at most 169 x 267.
-MemorizationLayout memorizationLayout(int W, int H, int MW, int MH, int cardsPerPage, int noticeHeight);
-
-// The notice's height: its row heights in twips over 15, plus 2, rounded.
-int noticeHeightFromTwips(int rowHeightsTwips);
+MemorizationLayout memorizationLayout(int W, int H, int MW, int MH, int cardsPerPage);
 
 // The 52 small cards inside the overview panel, 13 to a row.
 struct OverviewLayout {
@@ -75,8 +68,7 @@ AnswerRowLayout answerRowLayout(int rowWidth, int rowHeight);
 struct RecallLayout {
     QRect answerRow; // picCevaplarAlt
     QRect deckList;  // picListeAlt
-    int clockCentre = 0;
-    QRect picTime;
+    int clockCentre = 0; // the middle of the gap between them, where the clock stands
     QRectF btnFinish; // level with the bottom of the slots' last row
     AnswerRowLayout answers; // the slots inside the answer row
     // Where a flight ends: the top-left corner of the slot's card area, in

@@ -1,5 +1,7 @@
 #include "categories/cards/CardModel.h"
 
+#include "platform/gui/TemplateMap.h"
+
 #include <array>
 
 namespace talvendo::cards {
@@ -39,11 +41,6 @@ QString cardText(int card)
     return QString::number(card);
 }
 
-int symbolSystemOf(int storedSetting)
-{
-    return storedSetting == 1 ? 1 : 2;
-}
-
 QString rankText(int rank, int symbolSystem)
 {
     if (rank < 0 || rank >= ranksPerSuit)
@@ -67,46 +64,42 @@ QRect faceRect(int card)
 
 namespace {
 
-// Place of a suit in the template's order spades, hearts, diamonds, clubs.
-int templateOrder(int suit)
+skin::Suit skinSuit(int suit)
 {
     switch (suit) {
-    case Spades: return 0;
-    case Hearts: return 1;
-    case Diamonds: return 2;
-    case Clubs: return 3;
-    default: return -1;
+    case Hearts: return skin::Suit::Hearts;
+    case Diamonds: return skin::Suit::Diamonds;
+    case Spades: return skin::Suit::Spades;
+    default: return skin::Suit::Clubs;
     }
 }
 
-constexpr int memorizationSetLeft = 452;
-constexpr int recallSetLeft = 596;
-constexpr int paleRow = 593;
-constexpr int yellowRow = 557;
-
-QRect symbolAt(int setLeft, int order, int row)
+QRect symbolOf(skin::SuitGround ground, int suit)
 {
-    if (order < 0 || order > 3)
-        return {};
-    return {setLeft + order * suitSymbolSize, row, suitSymbolSize, suitSymbolSize};
+    return suit >= Hearts && suit <= Clubs ? skin::suitSymbol(ground, skinSuit(suit)) : QRect();
 }
 
 } // namespace
 
 QRect smallCardSuitSymbol(int suit, SymbolGround ground)
 {
-    return symbolAt(memorizationSetLeft, templateOrder(suit), ground == SymbolGround::Pale ? paleRow : yellowRow);
+    return symbolOf(ground == SymbolGround::Pale ? skin::SuitGround::PlainSmallCard
+                                                 : skin::SuitGround::HighlightedSmallCard,
+                    suit);
 }
 
 QRect answerSlotSuitSymbol(int suit)
 {
-    return symbolAt(recallSetLeft, templateOrder(suit), paleRow);
+    return symbolOf(skin::SuitGround::AnswerSlot, suit);
 }
 
 QRect deckListSuitSymbol(int column)
 {
     // The list's columns stand in the template's own order.
-    return symbolAt(recallSetLeft, column, yellowRow);
+    static constexpr std::array<int, 4> suitOfColumn{Spades, Hearts, Diamonds, Clubs};
+    if (column < 0 || column > 3)
+        return {};
+    return symbolOf(skin::SuitGround::DeckList, suitOfColumn[static_cast<std::size_t>(column)]);
 }
 
 namespace {

@@ -25,9 +25,7 @@ int cardFromText(const QString& text);
 QString cardText(int card);
 
 // The two card designs: 1 shows "1", "V", "D", "R"; 2 shows "A", "J", "Q",
-// "K". The stored setting picks system 1 only when it is 1; any other
-// value picks system 2.
-int symbolSystemOf(int storedSetting);
+// "K" (readCardSettings picks one).
 QString rankText(int rank, int symbolSystem);
 inline QString cardRankText(int card, int symbolSystem) { return rankText(rankOf(card), symbolSystem); }
 
@@ -37,18 +35,18 @@ inline constexpr int faceWidth = 169;
 inline constexpr int faceHeight = 267;
 QRect faceRect(int card);
 
-// Suit symbols of the skin template, 36 x 36. The template holds two sets,
-// each in the order spades, hearts, diamonds, clubs, on two grounds: the
-// memorization set from x 452 and the recall set from x 596, the pale
-// ground at y 593 and the yellow one at y 557.
+// Suit symbols of the skin template, 36 x 36 (its map holds them). Two
+// sets, each in the order spades, hearts, diamonds, clubs: the
+// memorization set from x 452 and the recall set from x 596, each in two
+// rows at y 557 and y 593, every symbol painted on the ground it lands on.
 inline constexpr int suitSymbolSize = 36;
 enum class SymbolGround { Pale, Yellow };
 // The small cards of the memorization overview: pale on the plain card,
 // yellow on a card of the current page.
 QRect smallCardSuitSymbol(int suit, SymbolGround ground);
-// A card in an answer slot (pale ground).
+// A card in an answer slot (on the slot's blue card area, y 593).
 QRect answerSlotSuitSymbol(int suit);
-// The faces of the recall deck list, by list column (yellow ground).
+// The faces of the recall deck list, by list column (on white, y 557).
 QRect deckListSuitSymbol(int column);
 
 // The recall deck list shows four suit columns of thirteen cards, aces at

@@ -89,31 +89,6 @@ QString resultTimeText(float seconds, const QString& decimalSeparator)
     return fixed2Text(static_cast<double>(seconds), decimalSeparator);
 }
 
-float memorizationTimeToRecord(float usedTime, int timeLimit)
-{
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept > static_cast<float>(timeLimit))
-        kept = static_cast<float>(timeLimit);
-    if (kept < 0.0f)
-        kept = 0.0f;
-    return kept;
-}
-
-float recallTimeToRecord(float usedTime, int timeLimit)
-{
-    float kept = roundHalfEven(usedTime, 2);
-    if (kept > static_cast<float>(timeLimit))
-        kept = static_cast<float>(timeLimit);
-    if (kept < 1.0f)
-        kept = 1.0f;
-    return kept;
-}
-
-QString recordedTimeText(float seconds, const QString& decimalSeparator)
-{
-    return singleText(seconds, decimalSeparator);
-}
-
 ResultEntry resultEntry(const CompetitionDocument& doc, int position)
 {
     ResultEntry e;

@@ -37,14 +37,6 @@ QString scoreText(std::int64_t hundredths, const QString& decimalSeparator);
 // A time as the results show it: always two decimals ("83.46", "300.00").
 QString resultTimeText(float seconds, const QString& decimalSeparator);
 
-// The times the stages write: the used time rounded half to even to two
-// decimals, at most the limit; memorization at least 0 (the clock starts
-// half a second late), recall at least 1 second.
-float memorizationTimeToRecord(float usedTime, int timeLimit = stageTimeLimit);
-float recallTimeToRecord(float usedTime, int timeLimit = stageTimeLimit);
-// The text such a time is written with ("83.46", "1", "300").
-QString recordedTimeText(float seconds, const QString& decimalSeparator);
-
 // One deck position on the results grid: 14 rows by four bands of five
 // columns (number, QUESTION suit and rank, ANSWER suit and rank).
 enum class AnswerMark {

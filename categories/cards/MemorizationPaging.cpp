@@ -4,30 +4,22 @@
 
 namespace talvendo::cards {
 
-int validCardsPerPage(int stored)
-{
-    return stored >= 1 && stored <= 3 ? stored : defaultCardsPerPage;
-}
-
 int pageCount(int cardsPerPage)
 {
-    const int n = validCardsPerPage(cardsPerPage);
-    return (deckSize + n - 1) / n;
+    return (deckSize + cardsPerPage - 1) / cardsPerPage;
 }
 
 int firstCardOfPageHolding(int position, int cardsPerPage)
 {
-    const int n = validCardsPerPage(cardsPerPage);
     const int index = position - 1;
-    return index - index % n + 1;
+    return index - index % cardsPerPage + 1;
 }
 
 std::vector<int> pagePositions(int firstCardOfPage, int cardsPerPage)
 {
-    const int n = validCardsPerPage(cardsPerPage);
     std::vector<int> positions;
-    positions.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    positions.reserve(static_cast<std::size_t>(cardsPerPage));
+    for (int i = 0; i < cardsPerPage; ++i) {
         const int p = firstCardOfPage + i;
         positions.push_back(p >= 1 && p <= deckSize ? p : 0);
     }
@@ -36,16 +28,16 @@ std::vector<int> pagePositions(int firstCardOfPage, int cardsPerPage)
 
 bool previousPageExists(int firstCardOfPage, int cardsPerPage)
 {
-    return firstCardOfPage - validCardsPerPage(cardsPerPage) >= 1;
+    return firstCardOfPage - cardsPerPage >= 1;
 }
 
 bool nextPageExists(int firstCardOfPage, int cardsPerPage)
 {
-    return firstCardOfPage + validCardsPerPage(cardsPerPage) <= deckSize;
+    return firstCardOfPage + cardsPerPage <= deckSize;
 }
 
 MemorizationPaging::MemorizationPaging(int cardsPerPage)
-    : cardsPerPage_(validCardsPerPage(cardsPerPage))
+    : cardsPerPage_(cardsPerPage)
 {
 }
 
@@ -58,12 +50,12 @@ std::vector<int> MemorizationPaging::currentPositions() const
 
 bool MemorizationPaging::previousVisible() const
 {
-    return firstCardOfPage_ != 0 && previousPageExists(firstCardOfPage_, cardsPerPage_);
+    return firstCardOfPage_ != 0 && !endedEarly_ && previousPageExists(firstCardOfPage_, cardsPerPage_);
 }
 
 bool MemorizationPaging::nextVisible() const
 {
-    return firstCardOfPage_ != 0 && nextPageExists(firstCardOfPage_, cardsPerPage_);
+    return firstCardOfPage_ != 0 && !endedEarly_ && nextPageExists(firstCardOfPage_, cardsPerPage_);
 }
 
 PageTurn MemorizationPaging::showPage(int firstCardOfPage)

@@ -5,11 +5,7 @@
 
 namespace talvendo::cards {
 
-// Big cards per page: 1 (the default), 2 or 3. A stored value outside
-// these (a hand-edited settings file) is taken as the default, so paging
-// never divides by zero or makes thousands of card controls.
-inline constexpr int defaultCardsPerPage = 1;
-int validCardsPerPage(int stored);
+// Big cards per page are 1, 2 or 3, as readCardSettings gives them.
 
 // Pages start at positions 1, 1 + n, 1 + 2n, ...: 52, 26 or 18 pages; the
 // last page of three holds position 52 and two empty places.
@@ -45,7 +41,8 @@ public:
     int firstCardOfPage() const { return firstCardOfPage_; } // 0 before the first page
     std::vector<int> currentPositions() const;
 
-    // PREVIOUS and NEXT are shown exactly while they lead somewhere.
+    // PREVIOUS and NEXT are shown exactly while they lead somewhere, and
+    // never after an early finish.
     bool previousVisible() const;
     bool nextVisible() const;
 

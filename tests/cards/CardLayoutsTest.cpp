@@ -20,7 +20,7 @@ TEST(MemorizationLayoutTest, UsualWindowOf1280By743)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
-        const MemorizationLayout l = memorizationLayout(1280, 743, 1280, 768, c.n, 300);
+        const MemorizationLayout l = memorizationLayout(1280, 743, 1280, 768, c.n);
         EXPECT_EQ(l.overview, QRectF(23, 365, 1234, 356));
         EXPECT_EQ(l.cardWidth, 169);
         EXPECT_EQ(l.cardHeight, 267);
@@ -36,11 +36,9 @@ TEST(MemorizationLayoutTest, UsualWindowOf1280By743)
         EXPECT_EQ(l.btnNext, QRectF(c.nextLeft, 287, 140, 50));
         EXPECT_EQ(l.btnFinish, QRectF(1120, 120, 140, 50));
         EXPECT_EQ(l.btnBack, QRectF(1120, 58, 140, 50));
-        EXPECT_EQ(l.picTime, QRectF(559, 0, 162, 81));
-        EXPECT_EQ(l.clockCentre, 640);
     }
     // The one-card label spans 502 to 549.
-    const MemorizationLayout one = memorizationLayout(1280, 743, 1280, 768, 1, 300);
+    const MemorizationLayout one = memorizationLayout(1280, 743, 1280, 768, 1);
     EXPECT_EQ(one.labels[0].left(), 502);
     EXPECT_EQ(one.labels[0].left() + one.labels[0].width() - 1, 549);
 }
@@ -59,7 +57,7 @@ TEST(MemorizationLayoutTest, OtherMainWindowSizes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.MW) + 'x' + std::to_string(c.MH));
-        const MemorizationLayout l = memorizationLayout(c.MW, c.MH - 25, c.MW, c.MH, 2, 300);
+        const MemorizationLayout l = memorizationLayout(c.MW, c.MH - 25, c.MW, c.MH, 2);
         EXPECT_EQ(l.overview, c.overview);
         EXPECT_EQ(l.cardHeight, c.cardHeight);
         EXPECT_EQ(l.cardWidth, 169);
@@ -87,14 +85,6 @@ TEST(MemorizationLayoutTest, SmallCardsFillTheOverview)
     EXPECT_EQ(o.card(51).right() + 1, 1234 - 6);
 }
 
-TEST(MemorizationLayoutTest, NoticeAndStartRecallButton)
-{
-    EXPECT_EQ(noticeHeightFromTwips(120 + 120 + 5 * 600 + 1000), 285); // 282.67 + 2 rounded
-    const MemorizationLayout l = memorizationLayout(1280, 743, 1280, 768, 1, 285);
-    EXPECT_EQ(l.notice, QRectF(290, 179, 700, 285)); // round(149) + 30
-    EXPECT_EQ(l.btnCevabaGec, QRectF(390, 514, 500, 50));
-}
-
 TEST(MemorizationLayoutTest, SmallCardFacePlaces)
 {
     EXPECT_EQ(smallCardSymbolAt(89), QPoint(6, 39));  // round(8.5) to even, + 31
@@ -109,7 +99,6 @@ TEST(RecallLayoutTest, WorkedFigures)
     EXPECT_EQ(l.answerRow, QRect(21, 86, 630, 635));
     EXPECT_EQ(l.deckList, QRect(859, 86, 400, 635));
     EXPECT_EQ(l.clockCentre, 755);
-    EXPECT_EQ(l.picTime, QRect(674, 0, 162, 81));
     EXPECT_EQ(l.answers.slotWidth, 154);
     EXPECT_EQ(l.answers.slotHeight, 45);
     EXPECT_EQ(l.answers.marginX, 1);

@@ -35,12 +35,8 @@ TEST(CardModelTest, RankTextsOfBothSystems)
         EXPECT_EQ(rankText(c.rank, 1), QString::fromLatin1(c.system1)) << "rank " << c.rank;
         EXPECT_EQ(rankText(c.rank, 2), QString::fromLatin1(c.system2)) << "rank " << c.rank;
     }
-    // Only a stored 1 picks the first system.
-    for (int stored : {0, 2, 3, 255, -1})
-        EXPECT_EQ(symbolSystemOf(stored), 2) << stored;
-    EXPECT_EQ(symbolSystemOf(1), 1);
-    EXPECT_EQ(cardRankText(13, symbolSystemOf(1)), QStringLiteral("R"));
-    EXPECT_EQ(cardRankText(13, symbolSystemOf(2)), QStringLiteral("K"));
+    EXPECT_EQ(cardRankText(13, 1), QStringLiteral("R"));
+    EXPECT_EQ(cardRankText(13, 2), QStringLiteral("K"));
 }
 
 TEST(CardModelTest, CardTextsReadOnlyAsWritten)

@@ -164,32 +164,6 @@ TEST_F(CardScoringTest, ScoreAndTimeTexts)
         EXPECT_EQ(resultTimeText(c.seconds, QStringLiteral(".")), QString::fromLatin1(c.text)) << c.seconds;
 }
 
-TEST(CardRecordedTimeTest, RecallTimeIsClampedToOneToTheLimit)
-{
-    const struct {
-        float used;
-        const char* recall;
-        const char* memorization;
-    } cases[] = {
-        {123.456f, "123.46", "123.46"},
-        {83.456f, "83.46", "83.46"},
-        {0.4f, "1", "0.4"},
-        {-0.1f, "1", "0"}, // the clock starts half a second late
-        {0.994f, "1", "0.99"},
-        {300.0f, "300", "300"},
-        {300.62f, "300", "300"},
-        {300.004f, "300", "300"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(recordedTimeText(recallTimeToRecord(c.used), QStringLiteral(".")), QString::fromLatin1(c.recall))
-            << c.used;
-        EXPECT_EQ(recordedTimeText(memorizationTimeToRecord(c.used), QStringLiteral(".")),
-                  QString::fromLatin1(c.memorization))
-            << c.used;
-    }
-    EXPECT_EQ(recordedTimeText(recallTimeToRecord(123.456f), QStringLiteral(",")), QStringLiteral("123,46"));
-}
-
 TEST_F(CardScoringTest, ResultEntriesOfRightEmptyAndWrongAnswers)
 {
     answer({{2, 2, Given::Empty}, {14, 14, Given::Wrong}});

@@ -87,17 +87,6 @@ TEST(MemorizationPagingTest, PageOfASmallCard)
         EXPECT_EQ(firstCardOfPageHolding(c.position, c.n), c.first) << c.n << " position " << c.position;
 }
 
-TEST(MemorizationPagingTest, AStoredCountOutsideOneToThreeTakesTheDefault)
-{
-    for (int stored : {0, -1, 4, 52, 1000}) {
-        EXPECT_EQ(validCardsPerPage(stored), 1) << stored;
-        EXPECT_EQ(MemorizationPaging(stored).cardsPerPage(), 1) << stored;
-        EXPECT_EQ(pageCount(stored), 52) << stored;
-    }
-    for (int stored : {1, 2, 3})
-        EXPECT_EQ(validCardsPerPage(stored), stored);
-}
-
 TEST(MemorizationPagingTest, TurnsRedrawTheOldPagePlainAndTheNewOneHighlighted)
 {
     MemorizationPaging paging(3);
@@ -184,6 +173,21 @@ TEST(MemorizationPagingTest, KeysAndMouseButtonsPageOnlyWhereTheButtonsAreShown)
         EXPECT_EQ(paging.bigCardCommand(4), C::None) << c.first;
         EXPECT_EQ(paging.keyCommand(38), C::None) << c.first;
     }
+}
+
+TEST(MemorizationPagingTest, NothingPagesAfterAnEarlyFinish)
+{
+    MemorizationPaging paging(2);
+    pageTo(paging, 3);
+    ASSERT_TRUE(paging.previousVisible());
+    ASSERT_TRUE(paging.nextVisible());
+    paging.finishedEarly();
+    EXPECT_FALSE(paging.previousVisible());
+    EXPECT_FALSE(paging.nextVisible());
+    EXPECT_EQ(paging.keyCommand(37), MemorizationCommand::None);
+    EXPECT_EQ(paging.keyCommand(39), MemorizationCommand::None);
+    EXPECT_FALSE(paging.NextPage().changed());
+    EXPECT_EQ(paging.firstCardOfPage(), 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/TemplateMap.h"
+#include "stagekit/KitWindows.h"
 #include "stagekit/StageButton.h"
 #include "stagekit/StageTemplate.h"
 
@@ -49,6 +50,30 @@ TEST_F(StageLayoutTest, ChromeAndClockPanelComeFromTheTemplate)
     for (const auto& p : pieces)
         EXPECT_EQ(s.pixel(p.at), templ(p.from.x(), p.from.y())) << p.at.x() << ',' << p.at.y();
     EXPECT_EQ(w->picTime->geometry(), QRect(659, 0, 162, 81));
+}
+
+// A window whose own layout puts the clock at three fifths of its width.
+class OffCentreClockWindow : public KitStageWindow {
+public:
+    using KitStageWindow::KitStageWindow;
+
+protected:
+    double clockCentre(int W) const override { return W * 0.6; }
+};
+
+TEST_F(StageLayoutTest, AWindowMayCentreItsClockItself)
+{
+    registerStageWindow<OffCentreClockWindow>("frmSpeedCards_Rec");
+    StageWindow* w = openStage(Category::SpeedCards, Stage::RecallOrCompetition);
+    ASSERT_NE(dynamic_cast<OffCentreClockWindow*>(w), nullptr);
+    // Centre 768: the panel from 618 to 917, the box over its middle.
+    EXPECT_EQ(w->picTime->geometry(), QRect(687, 0, 162, 81));
+    const QImage& s = w->surface();
+    EXPECT_EQ(s.pixel(618, 26), templ(474, 97));
+    EXPECT_EQ(s.pixel(917, 82), templ(678, 153));
+    // The main window widens: the clock follows the window's own centre.
+    main->resize(1400, 768);
+    EXPECT_EQ(w->picTime->geometry(), QRect(759, 0, 162, 81));
 }
 
 TEST_F(StageLayoutTest, RelayoutAfterAnEarlyFinishFramesTheNotice)
