@@ -115,16 +115,22 @@ int main(int argc, char* argv[])
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))
         return 1;
-    const double sheetsMb =
-        static_cast<double>(mainWindow.pNumbersShapes150.sizeInBytes() + mainWindow.pNumbersShapes400.sizeInBytes())
-        / (1024.0 * 1024.0);
+    const double menuMb = statusMegabytes("VmRSS:");
+    // The sheets are decoded when the category's countdown starts.
+    QElapsedTimer decode;
+    decode.start();
+    mainWindow.prepareStagePictures(Category::NumbersAndShapes);
+    const QImage& small = mainWindow.picture("pNumbersShapes150");
+    const QImage& large = mainWindow.picture("pNumbersShapes400");
+    const double decodeMs = static_cast<double>(decode.nsecsElapsed()) / 1e6;
+    const double sheetsMb = static_cast<double>(small.sizeInBytes() + large.sizeInBytes()) / (1024.0 * 1024.0);
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("main window loaded (settings, documents, both sheets decoded): %.0f ms\n", loadMs);
-    std::printf("sheets decoded: 150 px %dx%d, 400 px %dx%d, %.1f MB together\n", mainWindow.pNumbersShapes150.width(),
-                mainWindow.pNumbersShapes150.height(), mainWindow.pNumbersShapes400.width(),
-                mainWindow.pNumbersShapes400.height(), sheetsMb);
-    std::printf("resident memory: %.0f MB before the windows, %.0f MB with the main menu shown\n", rssBefore,
-                statusMegabytes("VmRSS:"));
+    std::printf("main window loaded (settings, documents, sheets checked): %.0f ms\n", loadMs);
+    std::printf("sheets decoded in %.0f ms: 150 px %dx%d, 400 px %dx%d, %.1f MB together\n", decodeMs, small.width(),
+                small.height(), large.width(), large.height(), sheetsMb);
+    std::printf("resident memory: %.0f MB before the windows, %.0f MB with the main menu shown, %.0f MB with the "
+                "sheets decoded (peak %.0f MB)\n",
+                rssBefore, menuMb, statusMegabytes("VmRSS:"), statusMegabytes("VmHWM:"));
 
     app().currentCategory = Category::NumbersAndShapes;
     app().stageCode = Stage::Memorization;

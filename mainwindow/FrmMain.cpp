@@ -380,6 +380,23 @@ const QImage& FrmMain::shapeSheet(int index)
     return shapeSheets_[i];
 }
 
+void FrmMain::replacePicture(const char* name, QImage picture)
+{
+    const QByteArray key(name);
+    if (key == "pFotolar") {
+        photos_ = std::move(picture);
+        return;
+    }
+    const std::size_t i = key == "pNumbersShapes150" ? 0 : key == "pNumbersShapes400" ? 1 : 2;
+    if (i > 1)
+        return;
+    if (shapeDecoding_.valid())
+        shapeDecoding_.wait();
+    shapeDecoding_ = {};
+    shapeSheetUsable_[i] = true;
+    shapeSheets_[i] = std::move(picture);
+}
+
 const QImage& FrmMain::pEkranlar()
 {
     if (previews_.isNull())

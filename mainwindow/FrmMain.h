@@ -132,6 +132,9 @@ public:
     // Decodes, on a thread of their own, the pictures the category's stage
     // windows will ask for (the shape sheets), while its countdown runs.
     void prepareStagePictures(CategoryId category);
+    // Puts a picture in the place of one of those the windows ask for by
+    // name, as if decoded (tests use small sheets of their own).
+    void replacePicture(const char* name, QImage picture);
 
     // --- Controls -----------------------------------------------------------------
     PictureBox* PFormKontrol = nullptr;

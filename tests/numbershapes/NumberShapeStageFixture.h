@@ -25,8 +25,8 @@ protected:
         StageFixture::SetUp();
         registerNumberShapeStageWindows();
         start();
-        main->pNumbersShapes400 = testSheet(numbershapes::largeTileSize);
-        main->pNumbersShapes150 = testSheet(numbershapes::smallTileSize);
+        main->replacePicture("pNumbersShapes400", testSheet(numbershapes::largeTileSize));
+        main->replacePicture("pNumbersShapes150", testSheet(numbershapes::smallTileSize));
         randomSource().fixSeed(11);
     }
     void TearDown() override
