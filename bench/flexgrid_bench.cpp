@@ -1,5 +1,6 @@
 // Grid benchmark: building the largest results sheet (183 x 33, every cell
-// formatted) and repainting its visible area.
+// formatted), its first paint, and repainting its visible area as it is
+// scrolled through its pages.
 #include "platform/gui/FlexGrid.h"
 
 #include <QApplication>
@@ -60,7 +61,9 @@ int main(int argc, char* argv[])
     const double buildMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     QImage image(grid.viewport()->size(), QImage::Format_RGB32);
-    grid.viewport()->render(&image); // warm the font caches
+    timer.restart();
+    grid.viewport()->render(&image); // the first paint: nothing kept yet
+    const double coldMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     constexpr int rounds = 50;
     timer.restart();
     for (int i = 0; i < rounds; ++i) {
@@ -69,6 +72,7 @@ int main(int argc, char* argv[])
     }
     const double paintMs = static_cast<double>(timer.nsecsElapsed()) / 1e6 / rounds;
     std::printf("build 183 x 33 formatted grid:   %7.2f ms\n", buildMs);
-    std::printf("repaint visible area (average):  %7.2f ms\n", paintMs);
+    std::printf("first paint of the visible area: %7.2f ms\n", coldMs);
+    std::printf("repaint visible area (average):  %7.2f ms (cells drawn before are kept as pictures)\n", paintMs);
     return 0;
 }

@@ -210,6 +210,10 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!model_.valid(row, col))
         return;
+    if (model_.cell(row, col).text == text && !editing_)
+        return;
+    // Equal texts merge: the blocks before and after the change repaint.
+    const QRect before = rangeArea(row, col, row, col);
     model_.cell(row, col).text = text;
     // The editor open on this cell shows what the program wrote.
     if (editing_ && !editIsCombo_ && editor_ && row == editRow_ && col == editCol_ && editor_->text() != text) {
@@ -217,7 +221,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         editor_->setText(text);
         suppressChange_ = false;
     }
-    viewport()->update();
+    invalidate(QRegion(before) + rangeArea(row, col, row, col));
 }
 
 QVariant FlexGrid::Cell(CellProperty property, int row, int col) const
@@ -271,7 +275,8 @@ void FlexGrid::setCell(CellProperty property, int row1, int col1, int row2, int 
             }
         }
     }
-    viewport()->update();
+    if (property != CellProperty::Text && property != CellProperty::Data && r1 <= r2 && c1 <= c2)
+        invalidate(rangeArea(r1, c1, r2, c2));
 }
 
 void FlexGrid::Clear()
@@ -308,9 +313,10 @@ bool FlexGrid::moveTo(int row, int col)
     emit BeforeRowColChange(oldRow, oldCol, row, col, cancel);
     if (cancel)
         return false;
+    const QRect before = selectionArea();
     row_ = rowSel_ = row;
     col_ = colSel_ = col;
-    viewport()->update();
+    invalidate(QRegion(before) + selectionArea());
     emit AfterRowColChange(oldRow, oldCol, row, col);
     return true;
 }
@@ -333,9 +339,10 @@ void FlexGrid::Select(int row, int col)
 void FlexGrid::Select(int row, int col, int rowSel, int colSel)
 {
     moveTo(row, col);
+    const QRect before = selectionArea();
     rowSel_ = std::clamp(rowSel, 0, std::max(0, Rows() - 1));
     colSel_ = std::clamp(colSel, 0, std::max(0, Cols() - 1));
-    viewport()->update();
+    invalidate(QRegion(before) + selectionArea());
 }
 
 int FlexGrid::fixedHeight() const
@@ -437,6 +444,45 @@ int FlexGrid::colLeftAt(int col) const
     if (col < FixedCols())
         return model_.colEdge(col);
     return fixedWidth() + model_.colEdge(col) - model_.colEdge(leftCol_);
+}
+
+QRect FlexGrid::rangeArea(int row1, int col1, int row2, int col2) const
+{
+    row1 = std::max(row1, 0);
+    col1 = std::max(col1, 0);
+    row2 = std::min(row2, Rows() - 1);
+    col2 = std::min(col2, Cols() - 1);
+    if (row1 > row2 || col1 > col2)
+        return {};
+    QRect area = blockRect({row1, col1, row2, col2});
+    // A merged block reaching in from outside crosses the range's border.
+    if (model_.mergeMode() != MergeMode::Never) {
+        const auto add = [&](int r, int c) { area |= blockRect(model_.mergedRange(r, c)); };
+        for (int c = col1; c <= col2; ++c) {
+            add(row1, c);
+            add(row2, c);
+        }
+        for (int r = row1; r <= row2; ++r) {
+            add(r, col1);
+            add(r, col2);
+        }
+    }
+    // The last column may be drawn out to the viewport's edge.
+    if (extendLastCol_ && col2 == Cols() - 1)
+        area.setRight(std::max(area.right(), viewport()->width() - 1));
+    return area;
+}
+
+QRect FlexGrid::selectionArea() const
+{
+    return rangeArea(std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_), std::max(col_, colSel_));
+}
+
+void FlexGrid::invalidate(const QRegion& area)
+{
+    const QRegion visible = area.intersected(viewport()->rect());
+    if (!visible.isEmpty())
+        viewport()->update(visible);
 }
 
 int FlexGrid::rowTopPixels(int row) const
@@ -915,14 +961,14 @@ void FlexGrid::focusInEvent(QFocusEvent* event)
     // The keys go to an open editor.
     if (editing_ && !editIsCombo_ && editor_ && editor_->isVisible())
         editor_->setFocus(Qt::OtherFocusReason);
-    viewport()->update();
+    invalidate(selectionArea());
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     focusLeft();
-    viewport()->update();
+    invalidate(selectionArea());
 }
 
 void FlexGrid::focusLeft()

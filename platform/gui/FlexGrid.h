@@ -7,8 +7,11 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QFont>
+#include <QCache>
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <memory>
 
 class QLineEdit;
@@ -301,9 +304,36 @@ private:
     int rowTopAt(int row) const;
     int colLeftAt(int col) const;
     QRect blockRect(const CellRange& block) const;
+    // The viewport area of a range of cells with every merged block that
+    // reaches into it; the repaint of a change covers only this.
+    QRect rangeArea(int row1, int col1, int row2, int col2) const;
+    QRect selectionArea() const;
+    void invalidate(const QRegion& area);
 
     FlexGridModel model_;
     mutable QHash<quint64, QFont> fontCache_;
+    // Cells with text, drawn once with their ground and kept as pictures:
+    // laying text out is most of a paint, and most cells do not change
+    // between paints. Keyed by everything the drawing depends on.
+    struct BlockLook {
+        QString text;
+        QString family;
+        quint64 font = 0;
+        QSize size;
+        int flags = 0;
+        QRgb back = 0;
+        QRgb fore = 0;
+        int textStyle = 0;
+        qint64 picture = 0;
+        int pictureAlignment = 0;
+        bool operator==(const BlockLook&) const = default;
+    };
+    friend size_t qHash(const BlockLook& look, size_t seed) noexcept
+    {
+        return qHashMulti(seed, look.text, look.font, look.size.width(), look.size.height(), look.flags, look.back,
+                          look.fore, look.picture);
+    }
+    mutable QCache<BlockLook, QPixmap> blockPictures_{16 * 1024}; // cost in KiB
     QString fontName_ = QStringLiteral("Tahoma");
     double fontSize_ = 8.25;
     bool fontBold_ = false;

@@ -223,7 +223,7 @@ void FlexGrid::openComboPopup()
     popup_->setEntries(texts, current, cellFont(editRow_, editCol_));
     const QRect cell = cellRect(editRow_, editCol_);
     popup_->popUpBelow(QRect(viewport()->mapToGlobal(cell.topLeft()), cell.size()));
-    viewport()->update();
+    invalidate(rangeArea(editRow_, editCol_, editRow_, editCol_));
 }
 
 void FlexGrid::comboChosen(int index)
@@ -251,7 +251,7 @@ void FlexGrid::comboChosen(int index)
     if (finishEdit)
         commitEdit(true);
     else
-        viewport()->update();
+        invalidate(rangeArea(row, col, row, col));
 }
 
 void FlexGrid::comboDismissed()
@@ -266,7 +266,7 @@ void FlexGrid::comboDismissed()
     }
     editing_ = false;
     restoreFocusFromEditor();
-    viewport()->update();
+    invalidate(rangeArea(editRow_, editCol_, editRow_, editCol_));
 }
 
 void FlexGrid::restoreFocusFromEditor()
@@ -304,6 +304,7 @@ void FlexGrid::commitEdit(bool raiseAfterEdit)
         return;
     const int row = editRow_;
     const int col = editCol_;
+    const QRect before = rangeArea(row, col, row, col);
     bool changed = true;
     if (!editIsCombo_ && editor_)
         model_.cell(row, col).text = editor_->text();
@@ -319,7 +320,7 @@ void FlexGrid::commitEdit(bool raiseAfterEdit)
     editing_ = false;
     comboPending_ = false;
     closeEditorWidgets();
-    viewport()->update();
+    invalidate(QRegion(before) + rangeArea(row, col, row, col));
     if (raiseAfterEdit && changed)
         emit AfterEdit(row, col);
 }
@@ -331,7 +332,7 @@ void FlexGrid::cancelEdit()
     editing_ = false;
     comboPending_ = false;
     closeEditorWidgets();
-    viewport()->update();
+    invalidate(rangeArea(editRow_, editCol_, editRow_, editCol_));
 }
 
 void FlexGrid::FinishEditing()
@@ -516,7 +517,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
                 focusWithin_ = true;
                 emit GotFocus();
             }
-            viewport()->update();
+            invalidate(selectionArea());
             break;
         case QEvent::FocusOut: focusLeft(); break;
         default: break;

@@ -110,16 +110,18 @@ void FlexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
     const QRect area = viewport()->rect();
-    p.fillRect(event->rect(), backColorBkg_);
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, backColorBkg_);
     const int fh = fixedHeight();
     const int fw = fixedWidth();
     const int lastRow = Rows() - 1;
     const int lastCol = Cols() - 1;
-    // Scrolling cells first; the fixed rows and columns lie over them.
-    paintRegion(p, topRow_, lastRow, leftCol_, lastCol, QRect(fw, fh, area.width() - fw, area.height() - fh));
-    paintRegion(p, 0, FixedRows() - 1, leftCol_, lastCol, QRect(fw, 0, area.width() - fw, fh));
-    paintRegion(p, topRow_, lastRow, 0, FixedCols() - 1, QRect(0, fh, fw, area.height() - fh));
-    paintRegion(p, 0, FixedRows() - 1, 0, FixedCols() - 1, QRect(0, 0, fw, fh));
+    // Scrolling cells first; the fixed rows and columns lie over them. Only
+    // the blocks that reach into the part to repaint are drawn.
+    paintRegion(p, topRow_, lastRow, leftCol_, lastCol, QRect(fw, fh, area.width() - fw, area.height() - fh) & dirty);
+    paintRegion(p, 0, FixedRows() - 1, leftCol_, lastCol, QRect(fw, 0, area.width() - fw, fh) & dirty);
+    paintRegion(p, topRow_, lastRow, 0, FixedCols() - 1, QRect(0, fh, fw, area.height() - fh) & dirty);
+    paintRegion(p, 0, FixedRows() - 1, 0, FixedCols() - 1, QRect(0, 0, fw, fh) & dirty);
     if (sheetBorder_.isValid() && Rows() > 0 && Cols() > 0) {
         p.setClipping(false);
         const int right = std::min(area.width(), colLeftAt(lastCol) + model_.colPixels(lastCol));
@@ -189,14 +191,7 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
             highlighted = isHighlighted(r, c);
     const bool editedHere = editing_ && block.contains(editRow_, editCol_);
 
-    p.fillRect(rect, highlighted ? backColorSel_ : cellBackColor(r1, c1, fixed));
-
-    if (!cell.picture.isNull()) {
-        p.save();
-        p.setClipRect(rect, Qt::IntersectClip);
-        p.drawPixmap(alignedPosition(rect, cell.picture.size(), cell.pictureAlignment), cell.picture);
-        p.restore();
-    }
+    const QColor back = highlighted ? backColorSel_ : cellBackColor(r1, c1, fixed);
 
     QString text;
     if (editedHere && editIsCombo_ && comboPending_)
@@ -208,24 +203,69 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
             if (e.numbered && e.data == comboPendingValue_)
                 text = e.text;
     }
-    if (!text.isEmpty()) {
+
+    // Ground, picture and text as they are drawn on a ground of their own,
+    // at the block's origin: the same pixels whether drawn here or kept.
+    const auto draw = [&](QPainter& q, const QRect& area) {
+        q.fillRect(area, back);
+        if (!cell.picture.isNull()) {
+            q.save();
+            q.setClipRect(area, Qt::IntersectClip);
+            q.drawPixmap(alignedPosition(area, cell.picture.size(), cell.pictureAlignment), cell.picture);
+            q.restore();
+        }
+        if (text.isEmpty())
+            return;
         const int code = cell.alignment >= 0 ? cell.alignment : model_.colAlignment(c1);
         int flags = static_cast<int>(alignmentFlags(code < 0 ? 1 : code));
         if (wordWrap_)
             flags |= Qt::TextWordWrap;
-        const QRect textRect = rect.adjusted(textMargin, 0, -textMargin, 0);
-        p.save();
-        p.setClipRect(rect, Qt::IntersectClip);
-        p.setFont(cellFont(r1, c1));
+        const QRect textRect = area.adjusted(textMargin, 0, -textMargin, 0);
+        q.save();
+        q.setClipRect(area, Qt::IntersectClip);
+        q.setFont(cellFont(r1, c1));
         const QString shown = lineBreaks(text);
         if (cell.textStyle != 0) {
             // The inset look: a light copy under the text, one pixel down-right.
-            p.setPen(QColor(255, 255, 255));
-            p.drawText(textRect.translated(1, 1), flags, shown);
+            q.setPen(QColor(255, 255, 255));
+            q.drawText(textRect.translated(1, 1), flags, shown);
         }
-        p.setPen(highlighted ? foreColorSel_ : cellForeColor(r1, c1, fixed));
-        p.drawText(textRect, flags, shown);
-        p.restore();
+        q.setPen(highlighted ? foreColorSel_ : cellForeColor(r1, c1, fixed));
+        q.drawText(textRect, flags, shown);
+        q.restore();
+    };
+
+    if (text.isEmpty() || rect.isEmpty() || rect.width() * rect.height() > 400 * 400) {
+        draw(p, rect);
+    } else {
+        const int code = cell.alignment >= 0 ? cell.alignment : model_.colAlignment(c1);
+        const QFont font = cellFont(r1, c1);
+        const BlockLook look{text,
+                             font.family(),
+                             (static_cast<quint64>(std::llround(font.pointSizeF() * 100.0)) << 2)
+                                 | (font.bold() ? 2u : 0u) | (font.underline() ? 1u : 0u),
+                             rect.size(),
+                             code | (wordWrap_ ? 0x100 : 0),
+                             back.rgba(),
+                             (highlighted ? foreColorSel_ : cellForeColor(r1, c1, fixed)).rgba(),
+                             cell.textStyle,
+                             cell.picture.isNull() ? 0 : cell.picture.cacheKey(),
+                             cell.pictureAlignment};
+        const QPixmap* kept = blockPictures_.object(look);
+        if (!kept) {
+            auto* picture = new QPixmap(rect.size());
+            {
+                QPainter q(picture);
+                draw(q, QRect(QPoint(0, 0), rect.size()));
+            }
+            const int cost = std::max(1, rect.width() * rect.height() * 4 / 1024);
+            blockPictures_.insert(look, picture, cost);
+            kept = blockPictures_.object(look);
+        }
+        if (kept)
+            p.drawPixmap(rect.topLeft(), *kept);
+        else
+            draw(p, rect);
     }
 
     const FlexGridLines lines = fixed ? gridLinesFixed_ : gridLines_;

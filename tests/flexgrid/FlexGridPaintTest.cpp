@@ -1,6 +1,8 @@
 #include "GridFixture.h"
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 
 using namespace talvendo;
 using talvendo::testing::GridFixture;
@@ -127,6 +129,82 @@ TEST_F(PaintTest, ExtendLastColReachesTheRightEdge)
     EXPECT_EQ(at(shot(), 300, 10), QColor(50, 50, 50));
     grid->setExtendLastCol(true);
     EXPECT_EQ(at(shot(), 300, 10), QColor(Qt::green));
+}
+
+// What a change repaints: the changed cells (their borders lie inside them)
+// and the merged blocks they belong to before and after, nothing more.
+class RepaintTest : public PaintTest {
+protected:
+    void SetUp() override
+    {
+        PaintTest::SetUp();
+        grid->viewport()->installEventFilter(&watch);
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 6; ++c)
+                grid->setTextMatrix(r, c, QStringLiteral("%1").arg(r * 6 + c));
+        settle();
+    }
+    // Lets every pending paint happen and forgets it.
+    void settle()
+    {
+        QApplication::processEvents();
+        watch.painted = QRegion();
+    }
+    QRegion paintedNow()
+    {
+        QApplication::processEvents();
+        return watch.painted;
+    }
+    QRect cell(int r, int c) const { return QRect(grid->colLeftPixels(c), grid->rowTopPixels(r), 60, 20); }
+
+    struct Watch : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch;
+};
+
+TEST_F(RepaintTest, AnEditRepaintsOnlyItsCell)
+{
+    grid->setTextMatrix(3, 2, QStringLiteral("x"));
+    EXPECT_EQ(paintedNow(), QRegion(cell(3, 2)));
+    settle();
+    grid->setCell(CellProperty::BackColor, 4, 1, 4, 2, QColor(Qt::yellow));
+    EXPECT_EQ(paintedNow(), QRegion(cell(4, 1).united(cell(4, 2))));
+    settle();
+    grid->setTextMatrix(3, 2, QStringLiteral("x"));
+    EXPECT_TRUE(paintedNow().isEmpty()) << "the same text again changes nothing";
+}
+
+TEST_F(RepaintTest, MovingTheCursorRepaintsTheOldAndTheNewCell)
+{
+    grid->setHighLight(FlexHighLight::Always);
+    grid->Select(1, 1);
+    settle();
+    grid->Select(2, 4);
+    EXPECT_EQ(paintedNow(), QRegion(cell(1, 1)) + QRegion(cell(2, 4)));
+}
+
+TEST_F(RepaintTest, AChangeOfMergedTextRepaintsTheBlocksBeforeAndAfter)
+{
+    grid->setMergeCells(MergeMode::Free);
+    grid->setMergeRow(5, true);
+    for (int c = 1; c <= 4; ++c)
+        grid->setTextMatrix(5, c, QStringLiteral("same"));
+    settle();
+    // Cell 3 leaves the block of cells 1 to 4; cells 1, 2 and 4 look new too.
+    grid->setTextMatrix(5, 3, QStringLiteral("other"));
+    const QRect block = cell(5, 1).united(cell(5, 4));
+    EXPECT_TRUE(paintedNow().contains(block));
+    EXPECT_EQ(paintedNow().boundingRect(), block);
+    // Back again: the four merge, and only their row repaints.
+    settle();
+    grid->setTextMatrix(5, 3, QStringLiteral("same"));
+    EXPECT_EQ(paintedNow().boundingRect(), block);
 }
 
 } // namespace
