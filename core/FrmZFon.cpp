@@ -57,14 +57,21 @@ void FrmZFon::Form_Load()
 {
     const QRect screen = screenGeometry();
     setGeometry(screen);
-    picture_ = DrawGradient(screen.size(), QColor(80, 0, 0), QColor(0, 80, 0), QColor(0, 0, 80), QColor(40, 40, 0));
+    picture_ = QImage();
     update();
+}
+
+const QImage& FrmZFon::picture() const
+{
+    if (picture_.size() != size())
+        picture_ = DrawGradient(size(), QColor(80, 0, 0), QColor(0, 80, 0), QColor(0, 0, 80), QColor(40, 40, 0));
+    return picture_;
 }
 
 void FrmZFon::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    p.drawImage(0, 0, picture());
 }
 
 void FrmZFon::focusInEvent(QFocusEvent* event)

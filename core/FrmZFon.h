@@ -22,11 +22,12 @@ class FrmZFon : public QWidget {
 public:
     explicit FrmZFon(QWidget* parent = nullptr);
 
-    // The load handler: cover the whole screen and paint the gradient.
+    // The load handler: cover the whole screen. The gradient is painted
+    // when the backdrop is first shown (it starts hidden).
     void Form_Load();
     // Where the focus goes when the backdrop gets it.
     void setFocusHandler(std::function<void()> handler) { focusHandler_ = std::move(handler); }
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
     std::function<void()> focusHandler_;
 };
 

@@ -1,4 +1,5 @@
 #include "mainwindow/FrmMain.h"
+#include "platform/gui/SkinDrawing.h"
 
 #include "stagekit/StageRegistry.h"
 #include "stagekit/StageWindow.h"
@@ -89,7 +90,7 @@ FrmMain::~FrmMain()
 
 void FrmMain::loadPictures()
 {
-    pSablon = QImage(skin::picturePath("pSablon"));
+    pSablon = loadSkinPicture("pSablon");
     handPointer = QPixmap(skin::picturePath("handCursor"));
 }
 

@@ -1,6 +1,7 @@
 #include "stagekit/StageTemplate.h"
 
 #include "stagekit/StageHost.h"
+#include "platform/gui/SkinDrawing.h"
 #include "platform/gui/TemplateMap.h"
 
 #include <QPixmap>
@@ -11,7 +12,7 @@ const QImage& stageTemplate()
 {
     if (StageHost* host = stageHost(); host && !host->skinTemplate().isNull())
         return host->skinTemplate();
-    static const QImage builtIn(skin::picturePath("pSablon"));
+    static const QImage builtIn = loadSkinPicture("pSablon");
     return builtIn;
 }
 

@@ -3,9 +3,27 @@
 #include "platform/gui/Fonts.h"
 
 #include <QFontMetrics>
+#include <QResource>
+#include <QtEndian>
+#include <cstring>
 #include <cmath>
 
 namespace talvendo {
+
+QImage loadSkinPicture(const char* name)
+{
+    const QResource raw(QStringLiteral(":/skin/%1.raw").arg(QLatin1String(name)));
+    constexpr qint64 head = 16;
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() > head
+        && std::memcmp(raw.data(), "TVRAW1\0\0", 8) == 0) {
+        const uchar* data = raw.data();
+        const int width = static_cast<int>(qFromLittleEndian<quint32>(data + 8));
+        const int height = static_cast<int>(qFromLittleEndian<quint32>(data + 12));
+        if (width > 0 && height > 0 && raw.size() == head + qint64(width) * height * 4)
+            return QImage(data + head, width, height, width * 4, QImage::Format_RGB32);
+    }
+    return QImage(skin::picturePath(name));
+}
 
 void copyPiece(QPainter& painter, const QImage& source, const QRect& piece, const QPoint& to)
 {

@@ -11,6 +11,10 @@
 
 namespace talvendo {
 
+// A skin picture by its name ("pSablon"): its raw pixels where the program
+// carries them (used where they lie, nothing decoded), else its PNG.
+QImage loadSkinPicture(const char* name);
+
 // Copies a piece of a template picture unscaled and opaque.
 void copyPiece(QPainter& painter, const QImage& source, const QRect& piece, const QPoint& to);
 

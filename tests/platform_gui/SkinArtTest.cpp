@@ -1,9 +1,11 @@
 #include "SkinArt.h"
 
+#include "platform/gui/SkinDrawing.h"
 #include "platform/gui/TemplateMap.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -227,6 +229,24 @@ TEST(SkinResources, CommittedPicturesMatchTheGenerator)
         ASSERT_FALSE(committed.isNull()) << qPrintable(picture.name) << " missing";
         EXPECT_TRUE(committed == picture.image.convertToFormat(QImage::Format_ARGB32)) << qPrintable(picture.name);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The template the program starts with is the committed picture, pixel for
+// pixel, used from the program's own memory rather than decoded.
+TEST(SkinResources, TheRawTemplateIsThePicture)
+{
+    const QImage raw = talvendo::loadSkinPicture("pSablon");
+    const QImage png = QImage(picturePath("pSablon")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(raw.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(raw == png);
+    const QResource resource(QStringLiteral(":/skin/pSablon.raw"));
+    ASSERT_TRUE(resource.isValid());
+    EXPECT_EQ(raw.constBits(), resource.data() + 16) << "used where it lies";
 }
 
 } // namespace
