@@ -17,24 +17,6 @@ namespace talvendo {
 
 namespace {
 
-// The help topic opened by INSTRUCTIONS on each settings page.
-int helpTopic(CategoryId category)
-{
-    switch (category) {
-    case Category::SpeedCards: return 101;
-    case Category::NumbersMarathon: return 102;
-    case Category::BinaryDigits: return 103;
-    case Category::NamesFaces: return 104;
-    case Category::FlashNumbers: return 109;
-    case Category::MentalAddition: return 105;
-    case Category::MentalMultiplication: return 106;
-    case Category::MentalSquareRoot: return 107;
-    case Category::CalendarDates: return 108;
-    case Category::FlashAnzan: return 110;
-    default: return 0;
-    }
-}
-
 // START reads the settings page through the grid.
 class SettingsGridCells : public SettingsCells {
 public:

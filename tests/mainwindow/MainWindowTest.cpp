@@ -6,6 +6,7 @@
 #include "platform/gui/PictureBox.h"
 #include "platform/Xml.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 
@@ -121,9 +122,10 @@ TEST_F(StartUpTest, AMissingHelpFileIsReported)
     ShowHelp(101);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("TALVENDO: The file '%1' could not be found!")
-                               .arg(folder.filePath(QStringLiteral("Talvendo_fr.chm"))));
+                               .arg(folder.filePath(QStringLiteral("Talvendo_fr/speed-cards.html"))));
     EXPECT_TRUE(opened.isEmpty());
-    QFile help(folder.filePath(QStringLiteral("Talvendo_fr.chm")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Talvendo_fr")));
+    QFile help(folder.filePath(QStringLiteral("Talvendo_fr/speed-cards.html")));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
     ShowHelp(101);
