@@ -23,7 +23,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The test run leaves the benchmarks out: they are built for looking, not
+# for passing.
+bench=ON
+[ "${1:-run}" = "test" ] && bench=OFF
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVENDO_BUILD_BENCH=$bench
 cmake --build build --parallel
 
 case "${1:-run}" in
