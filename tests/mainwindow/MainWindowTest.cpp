@@ -151,3 +151,33 @@ TEST(Backdrop, FourCornersInTwoTriangles)
 }
 
 } // namespace
+
+namespace {
+
+// The shape sheets are only checked when the program starts and decoded when
+// Number-Shape's countdown begins; a sheet found missing at the start is
+// reported once and never looked for again.
+TEST_F(StartUpTest, ShapeSheetsAreDecodedWhenTheirCategoryStarts)
+{
+    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    main->prepareStagePictures(Category::NumbersAndShapes);
+    EXPECT_EQ(main->picture("pNumbersShapes150").size(), QSize(750, 9450));
+    EXPECT_EQ(main->picture("pNumbersShapes400").size(), QSize(2000, 25200));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(StartUpTest, AMissingSheetIsReportedAtTheStartOnly)
+{
+    start();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], QStringLiteral("Talvendo: ") + folder.filePath(QStringLiteral("150x150-All.tvd"))
+                               + QStringLiteral(" dosyası bulunamadı!"));
+    main->prepareStagePictures(Category::NumbersAndShapes);
+    EXPECT_TRUE(main->picture("pNumbersShapes400").isNull());
+    EXPECT_EQ(messages.size(), 2);
+}
+
+} // namespace
