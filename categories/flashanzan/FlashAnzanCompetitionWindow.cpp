@@ -275,9 +275,9 @@ void FlashAnzanCompetitionWindow::StartQuestion()
 
 std::int64_t FlashAnzanCompetitionWindow::msSince(double start) const
 {
-    // A reading a hair below a deadline (the clock's seconds in double
-    // precision) counts as the deadline itself.
-    return static_cast<std::int64_t>(std::floor((monotonicNow() - start) * 1000.0 + 1e-6));
+    // To the nearest millisecond, as timers count: a reading less than half
+    // a millisecond before a deadline counts as the deadline itself.
+    return static_cast<std::int64_t>(std::floor((monotonicNow() - start) * 1000.0 + 0.5));
 }
 
 void FlashAnzanCompetitionWindow::processDue()
@@ -329,9 +329,10 @@ void FlashAnzanCompetitionWindow::aimAtNextDeadline()
     }
     case Phase::Answering: due = answerStart_ + static_cast<double>(timeline_.answerMs()) / 1000.0; break;
     }
-    // Whole milliseconds, rounded up so that the timer never fires early.
+    // Aimed at the nearest whole millisecond: what is due is taken from half
+    // a millisecond before its deadline.
     const double waitMs = (due - monotonicNow()) * 1000.0;
-    tmrSoru->start(waitMs <= 0.0 ? 0 : static_cast<int>(std::ceil(waitMs - 1e-6)));
+    tmrSoru->start(waitMs <= 0.0 ? 0 : static_cast<int>(std::nearbyint(waitMs)));
 }
 
 void FlashAnzanCompetitionWindow::tmrHazirlik_Timer()
