@@ -9,6 +9,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/TemplateMap.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 namespace talvendo {
 
@@ -25,19 +26,10 @@ void styleScoreTable(FlexGrid& g)
 {
     g.setRows(4);
     g.setCols(3);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setGridLines(FlexGridLines::None);
+    styleShowingGrid(g);
     g.setBackColor(Qt::white);
     g.setBackColorBkg(Qt::white);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
     g.setFontSize(15.75);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setEditable(FlexEdit::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setFocusPolicy(Qt::NoFocus);
 }
 
 void styleResultsGrid(FlexGrid& g)

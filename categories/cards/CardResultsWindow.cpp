@@ -9,6 +9,7 @@
 #include "platform/gui/FlexGrid.h"
 #include "platform/gui/TemplateMap.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 #include <QPixmap>
 #include <array>
@@ -45,21 +46,6 @@ const QPixmap& tickPicture()
     return tick;
 }
 
-// The two grids show text only: no current cell, no selection, no editing.
-void styleShowOnly(FlexGrid& g)
-{
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
-    g.setGridLines(FlexGridLines::None);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setEditable(FlexEdit::None);
-    g.setFocusPolicy(Qt::NoFocus);
-}
-
 } // namespace
 
 CardResultsWindow::CardResultsWindow(const StageWindowFacts& facts, QWidget* parent)
@@ -72,12 +58,12 @@ CardResultsWindow::CardResultsWindow(const StageWindowFacts& facts, QWidget* par
 
     gScore = new FlexGrid(this);
     gScore->setObjectName(QStringLiteral("gScore"));
-    styleShowOnly(*gScore);
+    styleShowingGrid(*gScore);
     fillScoreTable();
 
     gSonuclar = new FlexGrid(this);
     gSonuclar->setObjectName(QStringLiteral("gSonuclar"));
-    styleShowOnly(*gSonuclar);
+    styleShowingGrid(*gSonuclar);
     fillResultsGrid();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Rounding.h"
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,21 +82,13 @@ void styleTextGrid(FlexGrid& g, int rows, int cols, double points, const QColor&
 {
     g.setRows(rows);
     g.setCols(cols);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
+    styleShowingGrid(g);
     g.setFontSize(points);
     g.setBackColor(back);
     g.setBackColorBkg(back);
     g.setForeColor(text);
-    g.setGridLines(FlexGridLines::None);
     g.setWordWrap(true);
     g.setExtendLastCol(true);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/SoundPlayer.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -56,20 +57,11 @@ void styleTextGrid(FlexGrid& g, int rows, double points)
 {
     g.setRows(rows);
     g.setCols(1);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
+    styleShowingGrid(g);
     g.setFontSize(points);
     g.setBackColor(qColour(colours::panel));
     g.setBackColorBkg(qColour(colours::panel));
-    g.setGridLines(FlexGridLines::None);
     g.setExtendLastCol(true);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setEditable(FlexEdit::None);
-    g.setFocusPolicy(Qt::NoFocus);
     g.setColAlignment(0, FlexAlign::CenterCenter);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Languages.h"
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 namespace talvendo {
 
@@ -20,22 +21,14 @@ QColor qColour(const Colour& c)
 
 // Both grids only show: no current cell is drawn, they take no focus and
 // never scroll.
-void styleShowingGrid(FlexGrid& g, int rows, int cols, double points, const Colour& ground)
+void styleLevelGrids(FlexGrid& g, int rows, int cols, double points, const Colour& ground)
 {
     g.setRows(rows);
     g.setCols(cols);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
+    styleShowingGrid(g);
     g.setFontSize(points);
     g.setBackColor(qColour(ground));
     g.setBackColorBkg(qColour(ground));
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setEditable(FlexEdit::None);
-    g.setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -49,13 +42,13 @@ FlashAnzanResultsWindow::FlashAnzanResultsWindow(const StageWindowFacts& facts, 
     }
     gScore = new FlexGrid(this);
     gScore->setObjectName(QStringLiteral("gScore"));
-    styleShowingGrid(*gScore, scoreGridRowsCount, scoreGridColsCount, scoreGridPoints, colours::scoreGridGround);
-    gScore->setGridLines(FlexGridLines::None);
+    styleLevelGrids(*gScore, scoreGridRowsCount, scoreGridColsCount, scoreGridPoints, colours::scoreGridGround);
     fillScoreGrid();
 
     gCevap = new FlexGrid(this);
     gCevap->setObjectName(QStringLiteral("gCevap"));
-    styleShowingGrid(*gCevap, levelGridRows, levelGridCols, levelGridPoints, colours::levelGridGround);
+    styleLevelGrids(*gCevap, levelGridRows, levelGridCols, levelGridPoints, colours::levelGridGround);
+    gCevap->setGridLines(FlexGridLines::Flat); // the level grid keeps its lines
     fillLevelGrid();
     gridWidth = levelGridWidth();
     gridHeight = levelGridHeight();

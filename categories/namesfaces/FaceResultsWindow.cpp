@@ -11,6 +11,7 @@
 #include "platform/Xml.h"
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 namespace talvendo::namesfaces {
 
@@ -26,21 +27,13 @@ void styleScoreTable(FlexGrid& g)
 {
     g.setRows(4);
     g.setCols(3);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
+    styleShowingGrid(g);
     g.setFontSize(15.75);
     g.setBackColor(QColor(255, 255, 255));
     g.setBackColorBkg(QColor(255, 255, 255));
     g.setForeColor(QColor(0, 0, 0));
-    g.setGridLines(FlexGridLines::None);
     g.setWordWrap(true);
     g.setExtendLastCol(true);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/SkinDrawing.h"
 #include "stagekit/StageButton.h"
+#include "stagekit/ShowingGrid.h"
 
 #include <QPainter>
 
@@ -116,20 +117,12 @@ void NumberShapeResultsWindow::buildScoreTable()
     FlexGrid& g = *gScore;
     g.setRows(3);
     g.setCols(3);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
+    styleShowingGrid(g);
     g.setFontSize(13);
     g.setBackColor(QColor(255, 255, 255));
     g.setBackColorBkg(QColor(255, 255, 255));
     g.setForeColor(windowText);
-    g.setGridLines(FlexGridLines::None);
     g.setBorderStyle(FlexBorder::None);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setHighLight(FlexHighLight::Never);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setFocusPolicy(Qt::NoFocus);
     g.setColAlignment(0, FlexAlign::CenterCenter);
     g.setColAlignment(1, FlexAlign::RightCenter);
     g.setColAlignment(2, FlexAlign::CenterCenter);
