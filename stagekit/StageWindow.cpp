@@ -523,9 +523,13 @@ void StageWindow::tickPaced()
     // keep to their deadlines, so late ticks never push later steps back.
     if (!endedEarly_) {
         const bool firstTick = facts_.pacing == Pacing::EveryClockSecond && stepIndex_ == 1;
-        if (firstTick || monotonicNow() >= stepDeadline(stepIndex_) - stepTolerance)
+        // The step timer is aimed anew only when it has a new deadline.
+        if (firstTick || monotonicNow() >= stepDeadline(stepIndex_) - stepTolerance) {
             takeStep();
-        armStepTimer();
+            armStepTimer();
+        } else if (!stepTimer_ || !stepTimer_->isActive()) {
+            armStepTimer();
+        }
     }
     endAtLimit();
 }

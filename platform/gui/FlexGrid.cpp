@@ -212,8 +212,10 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         return;
     if (model_.cell(row, col).text == text && !editing_)
         return;
-    // Equal texts merge: the blocks before and after the change repaint.
-    const QRect before = rangeArea(row, col, row, col);
+    // Equal texts merge: the blocks before and after the change repaint (a
+    // grid not on screen yet is painted whole when it shows).
+    const bool shown = viewport()->isVisible();
+    const QRect before = shown ? rangeArea(row, col, row, col) : QRect();
     model_.cell(row, col).text = text;
     // The editor open on this cell shows what the program wrote.
     if (editing_ && !editIsCombo_ && editor_ && row == editRow_ && col == editCol_ && editor_->text() != text) {
@@ -221,7 +223,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         editor_->setText(text);
         suppressChange_ = false;
     }
-    invalidate(QRegion(before) + rangeArea(row, col, row, col));
+    if (shown)
+        invalidate(QRegion(before) + rangeArea(row, col, row, col));
 }
 
 QVariant FlexGrid::Cell(CellProperty property, int row, int col) const
