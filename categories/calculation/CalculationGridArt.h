@@ -2,6 +2,7 @@
 
 #include "categories/calculation/CalculationGrids.h"
 #include "core/AppState.h"
+#include "stagekit/StageColours.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -11,11 +12,6 @@ namespace talvendo {
 class FlexGrid;
 
 // What the calculation windows' grids share in their look.
-
-inline QColor qColour(const Colour& c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 // A grid that only shows: no fixed cells, no lines, no current-cell look,
 // no scroll bars, "Tahoma" bold, one colour for the cells and the area

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "stagekit/StageColours.h"
 
 #include <QColor>
 
 namespace talvendo {
 
 class FlexGrid;
-
-inline QColor qColour(Colour c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 // The recall and results grids follow their current cell alike: on a new
 // row the header numbers that row's digits, and the header of the current

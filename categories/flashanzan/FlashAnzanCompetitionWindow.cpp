@@ -13,6 +13,7 @@
 #include "platform/gui/SoundPlayer.h"
 #include "stagekit/StageButton.h"
 #include "stagekit/ShowingGrid.h"
+#include "stagekit/StageColours.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -26,11 +27,6 @@ namespace talvendo {
 using namespace flashanzan;
 
 namespace {
-
-QColor qColour(const Colour& c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 template <typename Box = PictureBox>
 Box* makeBox(QWidget* parent, const char* name, const Colour& ground)

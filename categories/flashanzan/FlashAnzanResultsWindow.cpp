@@ -7,17 +7,13 @@
 #include "platform/gui/FlexGrid.h"
 #include "stagekit/StageButton.h"
 #include "stagekit/ShowingGrid.h"
+#include "stagekit/StageColours.h"
 
 namespace talvendo {
 
 using namespace flashanzan;
 
 namespace {
-
-QColor qColour(const Colour& c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 // Both grids only show: no current cell is drawn, they take no focus and
 // never scroll.

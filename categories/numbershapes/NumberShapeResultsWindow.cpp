@@ -11,6 +11,7 @@
 #include "platform/gui/SkinDrawing.h"
 #include "stagekit/StageButton.h"
 #include "stagekit/ShowingGrid.h"
+#include "stagekit/StageColours.h"
 
 #include <QPainter>
 
@@ -19,11 +20,6 @@ namespace talvendo {
 using namespace numbershapes;
 
 namespace {
-
-QColor qColour(const Colour& c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 PictureBox* makeBox(QWidget* parent, const char* name, const QColor& ground)
 {
