@@ -97,7 +97,10 @@ bool headerFits(QImageReader& reader, QSize expected)
 
 } // namespace
 
-PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected)
+namespace {
+
+// Reads the file and its picture's header; with `decode`, the picture too.
+PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool decode)
 {
     PictureAssetResult result;
     result.path = path;
@@ -112,6 +115,8 @@ PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected)
         result.problem = PictureAssetProblem::Damaged;
         return result;
     }
+    if (!decode)
+        return result;
     QImage image = reader.read();
     buffer.close();
     bytes.clear();
@@ -127,19 +132,16 @@ PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected)
     return result;
 }
 
+} // namespace
+
+PictureAssetResult decodePictureAssetFile(const QString& path, QSize expected)
+{
+    return readPictureAsset(path, expected, true);
+}
+
 PictureAssetResult inspectPictureAssetFile(const QString& path, QSize expected)
 {
-    PictureAssetResult result;
-    result.path = path;
-    QByteArray bytes = restoredBytes(result);
-    if (result.problem != PictureAssetProblem::None)
-        return result;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    if (!headerFits(reader, expected))
-        result.problem = PictureAssetProblem::Damaged;
-    return result;
+    return readPictureAsset(path, expected, false);
 }
 
 QImage reportPictureAsset(PictureAssetResult result)
