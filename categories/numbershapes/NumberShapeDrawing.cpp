@@ -8,8 +8,19 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 
 namespace talvendo::numbershapes {
+
+PictureBox* makeBox(QWidget* parent, const QString& name, const QColor& ground)
+{
+    auto* box = new PictureBox(parent);
+    box->setObjectName(name);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, ground);
+    box->setPalette(palette);
+    return box;
+}
 
 const QImage& shapeSheet(int tileSize)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 class QSize;
 
 namespace talvendo {
@@ -14,6 +15,9 @@ class PictureBox;
 }
 
 namespace talvendo::numbershapes {
+
+// A picture box on a window, named, with its ground colour.
+PictureBox* makeBox(QWidget* parent, const QString& name, const QColor& ground);
 
 // One of the host's two shape sheets, by its tile size (400 or 150): the
 // decoded picture itself, shared and never copied; a null image when the

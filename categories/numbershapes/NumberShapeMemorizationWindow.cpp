@@ -15,20 +15,6 @@ namespace talvendo {
 
 using namespace numbershapes;
 
-namespace {
-
-PictureBox* makeBox(QWidget* parent, const char* name, const QColor& ground)
-{
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QLatin1String(name));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, ground);
-    box->setPalette(palette);
-    return box;
-}
-
-} // namespace
-
 NumberShapeMemorizationWindow::NumberShapeMemorizationWindow(const StageWindowFacts& facts, QWidget* parent)
     : StageWindow(facts, parent)
     , numberFont_(makeFont(QStringLiteral("Arial"), 120, QFont::Bold))
@@ -38,8 +24,8 @@ NumberShapeMemorizationWindow::NumberShapeMemorizationWindow(const StageWindowFa
         GenerateQuestions(*doc);
         questions_ = std::make_unique<QuestionIndex>(doc->category(Category::NumbersAndShapes));
     }
-    pSoru = makeBox(this, "pSoru", numberGround);
-    pSekil = makeBox(this, "pSekil", shapeGround);
+    pSoru = makeBox(this, QStringLiteral("pSoru"), numberGround);
+    pSekil = makeBox(this, QStringLiteral("pSekil"), shapeGround);
 }
 
 NumberShapeMemorizationWindow::~NumberShapeMemorizationWindow() = default;

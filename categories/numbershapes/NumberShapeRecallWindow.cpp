@@ -15,20 +15,6 @@ namespace talvendo {
 
 using namespace numbershapes;
 
-namespace {
-
-PictureBox* makeBox(QWidget* parent, const QString& name, const QColor& ground)
-{
-    auto* box = new PictureBox(parent);
-    box->setObjectName(name);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, ground);
-    box->setPalette(palette);
-    return box;
-}
-
-} // namespace
-
 NumberShapeRecallWindow::NumberShapeRecallWindow(const StageWindowFacts& facts, QWidget* parent)
     : StageWindow(facts, parent)
     , numberFont_(makeFont(QStringLiteral("Arial"), 200, QFont::Bold))

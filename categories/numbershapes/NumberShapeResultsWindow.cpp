@@ -21,16 +21,6 @@ using namespace numbershapes;
 
 namespace {
 
-PictureBox* makeBox(QWidget* parent, const char* name, const QColor& ground)
-{
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QLatin1String(name));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, ground);
-    box->setPalette(palette);
-    return box;
-}
-
 const QColor windowText{0, 0, 0};
 
 } // namespace
@@ -38,11 +28,11 @@ const QColor windowText{0, 0, 0};
 NumberShapeResultsWindow::NumberShapeResultsWindow(const StageWindowFacts& facts, QWidget* parent)
     : StageWindow(facts, parent)
 {
-    pDetay = makeBox(this, "pDetay", panelGround);
-    pSoruNo = makeBox(pDetay, "pSoruNo", panelGround);
-    pSoru = makeBox(pDetay, "pSoru", panelGround);
-    pSoruPic = makeBox(pDetay, "pSoruPic", panelGround);
-    pCevapPic = makeBox(pDetay, "pCevapPic", panelGround);
+    pDetay = makeBox(this, QStringLiteral("pDetay"), panelGround);
+    pSoruNo = makeBox(pDetay, QStringLiteral("pSoruNo"), panelGround);
+    pSoru = makeBox(pDetay, QStringLiteral("pSoru"), panelGround);
+    pSoruPic = makeBox(pDetay, QStringLiteral("pSoruPic"), panelGround);
+    pCevapPic = makeBox(pDetay, QStringLiteral("pCevapPic"), panelGround);
 
     if (CompetitionDocument* doc = app().competitionDoc.get()) {
         tally = ScoreAnswers(*doc);
