@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace talvendo::xml {
@@ -136,6 +138,9 @@ bool reportParse(const pugi::xml_parse_result& result, QString* error)
 }
 
 constexpr unsigned parseFlags = pugi::parse_default | pugi::parse_declaration;
+// Files keep their references and document type for the checks that follow
+// the parse; references are resolved by those checks.
+constexpr unsigned fileParseFlags = (parseFlags | pugi::parse_doctype) & ~pugi::parse_escapes;
 
 bool validUtf8(std::string_view s)
 {
@@ -175,19 +180,174 @@ bool validUtf8(std::string_view s)
     return true;
 }
 
-template <typename Visit>
-void walkElements(const pugi::xml_node& node, Visit&& visit)
+// UTF-16 or UTF-32 as UTF-8; false on a broken unit: an odd length, a
+// surrogate without its partner, a code point beyond Unicode.
+bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& out)
 {
-    for (const auto& child : node.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        visit(child);
-        walkElements(child, visit);
+    if (bytes.size() % 2 != 0)
+        return false;
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t cp = unit(i);
+        if (cp >= 0xDC00 && cp < 0xE000)
+            return false;
+        if (cp >= 0xD800 && cp < 0xDC00) {
+            if (i + 2 >= bytes.size())
+                return false;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00 || low >= 0xE000)
+                return false;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, cp);
+    }
+    return true;
+}
+
+bool utf32ToUtf8(std::string_view bytes, bool bigEndian, std::string& out)
+{
+    if (bytes.size() % 4 != 0)
+        return false;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        char32_t cp = 0;
+        for (int k = 0; k < 4; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(bigEndian ? k : 3 - k)]);
+            cp = (cp << 8) | b;
+        }
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000))
+            return false;
+        appendUtf8(out, cp);
+    }
+    return true;
+}
+
+// Visits every element below `top` in document order, without recursion:
+// a file may nest its elements as deep as it likes.
+template <typename Visit>
+void walkElements(const pugi::xml_node& top, Visit&& visit)
+{
+    pugi::xml_node node = top.first_child();
+    int depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            visit(node, depth);
+            if (node.first_child()) {
+                node = node.first_child();
+                ++depth;
+                continue;
+            }
+        }
+        while (node != top && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == top)
+            break;
+        node = node.next_sibling();
     }
 }
 
+// How deeply the elements of a document nest (1 for a lone root).
+int elementDepth(const pugi::xml_node& top)
+{
+    int deepest = 0;
+    walkElements(top, [&deepest](const pugi::xml_node&, int depth) { deepest = std::max(deepest, depth); });
+    return deepest;
+}
+
+// XML's characters: a control character other than tab, line feed and
+// carriage return, a surrogate or U+FFFE/U+FFFF makes a document not well
+// formed, written out or as a reference.
+bool isXmlCharacter(char32_t cp)
+{
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD)
+        || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// Whether valid UTF-8 text holds only XML's characters.
+bool onlyXmlCharacters(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) >= 0x20 && static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i; // the common case, quickly
+            continue;
+        }
+        if (!isXmlCharacter(nextCodePoint(utf8, i)))
+            return false;
+    }
+    return true;
+}
+
+// Replaces the references in an attribute value or a text by what they stand
+// for. A reference XML does not know — an entity nobody declared (the files
+// carry no declarations of their own), a character reference to a character
+// XML does not allow, a bare ampersand — makes the value unusable: it could
+// be neither kept as it was nor written back as it was meant.
+bool resolveReferences(std::string& value)
+{
+    if (value.find('&') == std::string::npos)
+        return true;
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size();) {
+        if (value[i] != '&') {
+            out += value[i++];
+            continue;
+        }
+        const auto end = value.find(';', i);
+        if (end == std::string::npos)
+            return false;
+        const std::string_view name(value.data() + i + 1, end - i - 1);
+        i = end + 1;
+        if (name == "amp") out += '&';
+        else if (name == "lt") out += '<';
+        else if (name == "gt") out += '>';
+        else if (name == "apos") out += '\'';
+        else if (name == "quot") out += '"';
+        else {
+            if (name.size() < 2 || name[0] != '#')
+                return false;
+            const bool hex = name[1] == 'x';
+            const std::string_view digits = name.substr(hex ? 2 : 1);
+            if (digits.empty())
+                return false;
+            char32_t cp = 0;
+            for (const char c : digits) {
+                int digit = -1;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (hex && c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
+                else if (hex && c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
+                if (digit < 0)
+                    return false;
+                cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+                if (cp > 0x10FFFF)
+                    return false;
+            }
+            if (!isXmlCharacter(cp))
+                return false;
+            appendUtf8(out, cp);
+        }
+    }
+    value = std::move(out);
+    return true;
+}
+
 // What the parser lets through but a well-formed document never holds: more
-// than one root element, text beside the root, an attribute twice.
+// than one root element, text beside the root, an attribute twice, a
+// reference XML does not know. A file that declares its own entities or
+// anything else in a document type is not one of ours either: such
+// declarations would be lost on saving. Elements nested far deeper than
+// any of the program's documents are refused before anything walks them.
 bool wellFormed(pugi::xml_document& document, QString* error)
 {
     const auto fail = [error](const char* what) {
@@ -196,31 +356,64 @@ bool wellFormed(pugi::xml_document& document, QString* error)
         return false;
     };
     int roots = 0;
+    std::vector<pugi::xml_node> doctypes;
     for (const auto& child : document.children()) {
         switch (child.type()) {
         case pugi::node_element: ++roots; break;
         case pugi::node_declaration: break;
+        case pugi::node_doctype:
+            if (std::strchr(child.value(), '['))
+                return fail("a document type with declarations of its own");
+            doctypes.push_back(child);
+            break;
         default: return fail("text outside the root element");
         }
     }
     if (roots != 1)
         return fail(roots == 0 ? "no root element" : "more than one root element");
+    // A bare document type names the root and nothing else; it is not kept.
+    for (const auto& doctype : doctypes)
+        document.remove_child(doctype);
+    if (elementDepth(document) > maxElementDepth)
+        return fail("elements nested deeper than any settings file");
     bool unique = true;
-    walkElements(document, [&unique](const pugi::xml_node& element) {
+    std::unordered_set<std::string_view> names;
+    walkElements(document, [&unique, &names](const pugi::xml_node& element, int) {
+        names.clear();
         for (auto a = element.first_attribute(); a && unique; a = a.next_attribute())
-            for (auto b = a.next_attribute(); b; b = b.next_attribute())
-                if (std::strcmp(a.name(), b.name()) == 0)
-                    unique = false;
+            unique = names.insert(a.name()).second;
     });
     if (!unique)
         return fail("an attribute given twice on one element");
-    // Character data is kept as plain text, which reads back as written.
+    bool resolved = true;
     std::vector<pugi::xml_node> cdata;
-    walkElements(document, [&cdata](const pugi::xml_node& element) {
-        for (const auto& child : element.children())
-            if (child.type() == pugi::node_cdata)
+    walkElements(document, [&resolved, &cdata](const pugi::xml_node& element, int) {
+        for (auto a : element.attributes()) {
+            if (!std::strchr(a.value(), '&'))
+                continue;
+            std::string value = a.value();
+            if (!resolveReferences(value)) {
+                resolved = false;
+                return;
+            }
+            a.set_value(value.c_str());
+        }
+        for (auto child : element.children()) {
+            if (child.type() == pugi::node_cdata) {
                 cdata.push_back(child);
+            } else if (child.type() == pugi::node_pcdata && std::strchr(child.value(), '&')) {
+                std::string value = child.value();
+                if (!resolveReferences(value)) {
+                    resolved = false;
+                    return;
+                }
+                child.set_value(value.c_str());
+            }
+        }
     });
+    if (!resolved)
+        return fail("a reference to an undeclared entity or to a character XML does not allow");
+    // Character data is kept as plain text, which reads back as written.
     for (pugi::xml_node node : cdata) {
         pugi::xml_node text = node.parent().insert_child_before(pugi::node_pcdata, node);
         text.set_value(node.value());
@@ -254,61 +447,90 @@ void escapeInto(std::string& out, std::string_view text, bool attribute)
     }
 }
 
-void writeElement(std::string& out, const pugi::xml_node& element, int depth)
+// Writes an element and everything in it, indented, without recursion.
+// An element holding text keeps its exact neighbourhood: nothing inside
+// it is indented, and its child elements are written inline.
+void writeElement(std::string& out, const pugi::xml_node& top)
 {
-    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-    out += indent;
-    out += '<';
-    out += element.name();
-    for (const auto& a : element.attributes()) {
-        out += ' ';
-        out += a.name();
-        out += "=\"";
-        escapeInto(out, a.value(), true);
-        out += '"';
-    }
-    if (!element.first_child()) {
-        out += "/>\n";
-        return;
-    }
-    bool text = false;
-    for (const auto& child : element.children())
-        text = text || child.type() == pugi::node_pcdata;
-    out += '>';
-    if (text) {
-        // Text keeps its exact neighbourhood: no indentation inside.
-        for (const auto& child : element.children()) {
-            if (child.type() == pugi::node_pcdata) {
-                escapeInto(out, child.value(), false);
-            } else if (child.type() == pugi::node_element) {
-                std::string inner;
-                writeElement(inner, child, 0);
-                inner.pop_back(); // its line end would become text
-                out += inner;
-            }
+    struct Open {
+        pugi::xml_node element;
+        int depth;
+        bool inlined;
+        bool text;
+        pugi::xml_node next; // the next child to write
+    };
+    std::vector<Open> open;
+    const auto start = [&out, &open](const pugi::xml_node& element, int depth, bool inlined) {
+        if (!inlined)
+            out.append(static_cast<std::size_t>(depth) * 2, ' ');
+        out += '<';
+        out += element.name();
+        for (const auto& a : element.attributes()) {
+            out += ' ';
+            out += a.name();
+            out += "=\"";
+            escapeInto(out, a.value(), true);
+            out += '"';
         }
-    } else {
-        out += '\n';
+        if (!element.first_child()) {
+            out += "/>";
+            if (!inlined)
+                out += '\n';
+            return;
+        }
+        bool text = false;
         for (const auto& child : element.children())
-            if (child.type() == pugi::node_element)
-                writeElement(out, child, depth + 1);
-        out += indent;
+            text = text || child.type() == pugi::node_pcdata;
+        out += '>';
+        if (!text)
+            out += '\n';
+        open.push_back({element, depth, inlined, text, element.first_child()});
+    };
+    start(top, 0, false);
+    while (!open.empty()) {
+        Open& current = open.back();
+        if (!current.next) {
+            if (!current.text)
+                out.append(static_cast<std::size_t>(current.depth) * 2, ' ');
+            out += "</";
+            out += current.element.name();
+            out += '>';
+            if (!current.inlined)
+                out += '\n';
+            open.pop_back();
+            continue;
+        }
+        const pugi::xml_node child = current.next;
+        current.next = child.next_sibling();
+        const bool text = current.text;
+        const int depth = current.depth;
+        if (child.type() == pugi::node_pcdata && text)
+            escapeInto(out, child.value(), false);
+        else if (child.type() == pugi::node_element)
+            start(child, text ? 0 : depth + 1, text); // may move `current`
     }
-    out += "</";
-    out += element.name();
-    out += ">\n";
 }
 
-bool sameChildren(const pugi::xml_node& a, const pugi::xml_node& b)
+// Whether two trees hold the same elements, attributes (in order) and texts,
+// compared without recursion.
+bool sameTrees(const pugi::xml_node& a, const pugi::xml_node& b)
 {
     const auto next = [](pugi::xml_node n) {
         while (n && n.type() != pugi::node_element && n.type() != pugi::node_pcdata)
             n = n.next_sibling();
         return n;
     };
-    pugi::xml_node x = next(a.first_child());
-    pugi::xml_node y = next(b.first_child());
-    for (; x && y; x = next(x.next_sibling()), y = next(y.next_sibling())) {
+    // Pairs of sibling runs still to compare, from their first nodes.
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> pending{{a.first_child(), b.first_child()}};
+    while (!pending.empty()) {
+        const pugi::xml_node x = next(pending.back().first);
+        const pugi::xml_node y = next(pending.back().second);
+        pending.pop_back();
+        if (!x || !y) {
+            if (x || y)
+                return false;
+            continue;
+        }
         if (x.type() != y.type() || std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0)
             return false;
         auto p = x.first_attribute();
@@ -316,10 +538,12 @@ bool sameChildren(const pugi::xml_node& a, const pugi::xml_node& b)
         for (; p && q; p = p.next_attribute(), q = q.next_attribute())
             if (std::strcmp(p.name(), q.name()) != 0 || std::strcmp(p.value(), q.value()) != 0)
                 return false;
-        if (p || q || !sameChildren(x, y))
+        if (p || q)
             return false;
+        pending.emplace_back(x.next_sibling(), y.next_sibling());
+        pending.emplace_back(x.first_child(), y.first_child());
     }
-    return !x && !y;
+    return true;
 }
 
 void syncFolderOf(const QString& path)
@@ -370,54 +594,78 @@ bool parseText(pugi::xml_document& document, std::string_view utf8, QString* err
     return reportParse(document.load_buffer(utf8.data(), utf8.size(), parseFlags, pugi::encoding_utf8), error);
 }
 
-bool loadFile(pugi::xml_document& document, const QString& path, QString* error)
+bool loadFile(pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
 {
+    document.reset();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        document.reset();
         if (error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // The size is checked before anything is read, and the read is bounded
+    // too, for a file that grows meanwhile.
+    const bool tooLarge = maxBytes >= 0 && file.size() > maxBytes;
+    const QByteArray bytes = tooLarge ? QByteArray() : maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    if (tooLarge || (maxBytes >= 0 && bytes.size() > maxBytes)) {
+        if (error)
+            *error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        return false;
+    }
     return parseFileBytes(document, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
 }
 
 bool parseFileBytes(pugi::xml_document& document, std::string_view bytes, QString* error)
 {
     document.reset();
-    bool parsed = false;
-    const bool unicodeMark = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF"
-        || bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    const std::string encoding = unicodeMark ? std::string() : declaredEncoding(bytes);
-    if (unicodeMark) {
-        // A byte-order mark names its Unicode form whatever a declaration says.
-        parsed = reportParse(document.load_buffer(bytes.data(), bytes.size(), parseFlags, pugi::encoding_auto), error);
-    } else if (isLatin5Name(encoding)) {
-        parsed = parseText(document, latin5ToUtf8(bytes), error);
-    } else if (encoding.empty() || encoding == "utf-8" || encoding == "utf8") {
-        if (!validUtf8(bytes)) {
-            if (error)
-                *error = QStringLiteral("bytes that are not UTF-8");
-            return false;
-        }
-        parsed = parseText(document, bytes, error);
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // The file's text as UTF-8, checked: bytes that are not in the
+    // encoding the file marks or declares make it unusable, whatever the
+    // encoding. A byte-order mark names its Unicode form whatever a
+    // declaration says.
+    std::string converted;
+    std::string_view utf8;
+    const auto startsWith = [bytes](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (startsWith("\x00\x00\xFE\xFF"sv) || startsWith("\xFF\xFE\x00\x00"sv)) {
+        if (!utf32ToUtf8(bytes.substr(4), bytes[0] == '\0', converted))
+            return fail(QStringLiteral("bytes that are not UTF-32"));
+        utf8 = converted;
+    } else if (startsWith("\xFE\xFF"sv) || startsWith("\xFF\xFE"sv)) {
+        if (!utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE', converted))
+            return fail(QStringLiteral("bytes that are not UTF-16"));
+        utf8 = converted;
+    } else if (startsWith("\xEF\xBB\xBF"sv)) {
+        utf8 = bytes.substr(3);
+        if (!validUtf8(utf8))
+            return fail(QStringLiteral("bytes that are not UTF-8"));
     } else {
-        QStringDecoder decoder(encoding.c_str());
-        if (!decoder.isValid()) {
-            if (error)
-                *error = QStringLiteral("an unknown encoding '%1'").arg(QString::fromStdString(encoding));
-            return false;
+        const std::string encoding = declaredEncoding(bytes);
+        if (isLatin5Name(encoding)) {
+            converted = latin5ToUtf8(bytes);
+            utf8 = converted;
+        } else if (encoding.empty() || encoding == "utf-8" || encoding == "utf8") {
+            if (!validUtf8(bytes))
+                return fail(QStringLiteral("bytes that are not UTF-8"));
+            utf8 = bytes;
+        } else {
+            QStringDecoder decoder(encoding.c_str());
+            if (!decoder.isValid())
+                return fail(QStringLiteral("an unknown encoding '%1'").arg(QString::fromStdString(encoding)));
+            const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            if (decoder.hasError() || !text.isValidUtf16())
+                return fail(QStringLiteral("bytes that are not %1").arg(QString::fromStdString(encoding)));
+            converted = text.toUtf8().toStdString();
+            utf8 = converted;
         }
-        const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (decoder.hasError()) {
-            if (error)
-                *error = QStringLiteral("bytes that are not %1").arg(QString::fromStdString(encoding));
-            return false;
-        }
-        parsed = parseText(document, text.toUtf8().toStdString(), error);
     }
-    if (!parsed)
+    if (!onlyXmlCharacters(utf8))
+        return fail(QStringLiteral("a character XML does not allow"));
+    if (!reportParse(document.load_buffer(utf8.data(), utf8.size(), fileParseFlags, pugi::encoding_utf8), error))
         return false;
     if (!wellFormed(document, error)) {
         document.reset();
@@ -430,7 +678,7 @@ bool namesFitLatin5(const pugi::xml_document& document)
 {
     const auto fits = [](const char* name) { return utf8ToLatin5(name).find("&#") == std::string::npos; };
     bool ok = true;
-    walkElements(document, [&](const pugi::xml_node& element) {
+    walkElements(document, [&](const pugi::xml_node& element, int) {
         ok = ok && fits(element.name());
         for (const auto& a : element.attributes())
             ok = ok && fits(a.name());
@@ -445,26 +693,42 @@ std::string fileBytes(const pugi::xml_document& document)
     out += "?>\n";
     for (const auto& node : document.children())
         if (node.type() == pugi::node_element)
-            writeElement(out, node, 0);
+            writeElement(out, node);
     return utf8ToLatin5(out);
 }
 
 bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b)
 {
-    return sameChildren(a, b);
+    return sameTrees(a, b);
 }
+
+namespace {
+
+// The file bytes of a document, empty when they would not read back to
+// the same document. Documents nested deeper than any file may be are not
+// written.
+std::string bytesThatReadBack(const pugi::xml_document& document)
+{
+    if (elementDepth(document) > maxElementDepth)
+        return {};
+    std::string bytes = fileBytes(document);
+    pugi::xml_document back;
+    if (!parseFileBytes(back, bytes) || !sameDocument(document, back))
+        return {};
+    return bytes;
+}
+
+} // namespace
 
 bool writesBack(const pugi::xml_document& document)
 {
-    pugi::xml_document back;
-    return parseFileBytes(back, fileBytes(document)) && sameDocument(document, back);
+    return !bytesThatReadBack(document).empty();
 }
 
 bool saveFile(const pugi::xml_document& document, const QString& path, QString* error)
 {
-    const std::string bytes = fileBytes(document);
-    pugi::xml_document back;
-    if (!parseFileBytes(back, bytes) || !sameDocument(document, back)) {
+    const std::string bytes = bytesThatReadBack(document);
+    if (bytes.empty()) {
         if (error)
             *error = QStringLiteral("it could not be written so that it reads back the same");
         return false;

@@ -24,11 +24,18 @@ std::string utf8ToLatin5(std::string_view utf8);
 // Parses UTF-8 text, replacing what the document held.
 bool parseText(pugi::xml_document& document, std::string_view utf8, QString* error = nullptr);
 
-// Loads a file in the encoding its declaration names (UTF-8 when it names
-// none), replacing what the document held. A file that is not well formed
-// — text that is not in its encoding, more than one root element, an
-// attribute twice on one element — does not load.
-bool loadFile(pugi::xml_document& document, const QString& path, QString* error = nullptr);
+// Elements nested deeper than this make a file unusable; the program's own
+// documents nest a few levels.
+inline constexpr int maxElementDepth = 100;
+
+// Loads a file in the encoding its byte-order mark or its declaration names
+// (UTF-8 when there is neither), replacing what the document held. A file
+// that is not well formed — text that is not in its encoding, a character
+// or a reference XML does not allow, more than one root element, an
+// attribute twice on one element, declarations of its own, elements nested
+// deeper than maxElementDepth — does not load, and neither does a file of
+// more than maxBytes bytes (when given), which is not read.
+bool loadFile(pugi::xml_document& document, const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
 
 // The same for the bytes of a file.
 bool parseFileBytes(pugi::xml_document& document, std::string_view bytes, QString* error = nullptr);
@@ -42,7 +49,8 @@ bool namesFitLatin5(const pugi::xml_document& document);
 // character references in values and text.
 std::string fileBytes(const pugi::xml_document& document);
 
-// Whether the document's file bytes read back to the same document.
+// Whether the document's file bytes read back to the same document. A
+// document nested deeper than maxElementDepth never does.
 bool writesBack(const pugi::xml_document& document);
 
 // Whether two documents hold the same elements, attributes (in order) and

@@ -9,9 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 
@@ -52,6 +55,25 @@ protected:
 
 QByteArray latin5Head() { return "<?xml version='1.0' encoding='iso-8859-9'?>\n"; }
 
+// UTF-16 little-endian under its byte-order mark; `units` may hold a lone
+// surrogate, which no encoder would write.
+QByteArray utf16File(const std::u16string& units)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const char16_t u : units) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    }
+    return bytes;
+}
+
+// Elements nested `depth` deep inside the settings root.
+QByteArray nested(int depth)
+{
+    return latin5Head() + "<Ayarlar language=\"5\">" + QByteArray("<a>").repeated(depth)
+        + QByteArray("</a>").repeated(depth) + "</Ayarlar>";
+}
+
 // Everything a user's file may hold, and what becomes of it.
 TEST_F(SettingsFileDamageTest, EveryKindOfFileLeavesUsableSettingsAndTheOriginalKept)
 {
@@ -91,6 +113,29 @@ TEST_F(SettingsFileDamageTest, EveryKindOfFileLeavesUsableSettingsAndTheOriginal
         {"numbers beyond reason", latin5Head() + "<Ayarlar language=\"5\"><NamesFaces set01=\"nan\" set02=\"-2147483648\" "
              "set03=\"1e300\"/><NumbersMarathon set07=\"600\" set08=\"inf\"/></Ayarlar>", false, 5, nullptr},
         {"language out of range", latin5Head() + "<Ayarlar language=\"9\"/>", false, 1, nullptr},
+        // Elements nested too deep for any walk that recurses on them.
+        {"elements nested 140,000 deep", nested(140000), true, 1, nullptr},
+        {"elements nested as deep as a file may", nested(98), false, 5, nullptr},
+        // A reference to a character XML does not allow, which would cut the
+        // value short.
+        {"a reference to NUL in a value", latin5Head() + "<Ayarlar language=\"5\">" + cards + " note=\"ab&#0;cd\"/></Ayarlar>",
+         true, 1, nullptr},
+        {"a reference to U+FFFE in a text", latin5Head() + "<Ayarlar language=\"5\">x&#xFFFE;</Ayarlar>", true, 1, nullptr},
+        {"a control character written out", latin5Head() + "<Ayarlar language=\"5\">" + cards + " note=\"a\x01b\"/></Ayarlar>",
+         true, 1, nullptr},
+        {"UTF-16 with a lone surrogate",
+         utf16File(u"<Ayarlar language=\"5\"><SpeedCards set01=\"2\" note=\"a" + std::u16string(1, char16_t(0xD800))
+                   + u"b\"/></Ayarlar>"), true, 1, nullptr},
+        {"UTF-16, whole", utf16File(u"<Ayarlar language=\"5\"><SpeedCards set01=\"2\" note=\"\u0130\u4E2D\"/></Ayarlar>"),
+         false, 5, "\xC4\xB0\xE4\xB8\xAD"},
+        // Declarations of its own would be dropped on saving and their
+        // entities written back as text.
+        {"entities declared by the file", "<?xml version='1.0'?><!DOCTYPE Ayarlar [<!ENTITY y \"z\">]><Ayarlar language=\"5\">"
+             + cards + " note=\"&y;\"/></Ayarlar>", true, 1, nullptr},
+        {"an entity nobody declared", latin5Head() + "<Ayarlar language=\"5\">" + cards + " note=\"&y;\"/></Ayarlar>", true, 1,
+         nullptr},
+        {"a document type naming the root", "<?xml version='1.0'?><!DOCTYPE Ayarlar><Ayarlar language=\"5\">" + cards
+             + " note=\"&amp;&#x4E2D;\"/></Ayarlar>", false, 5, "&\xE4\xB8\xAD"},
     };
     int backups = 0;
     for (const auto& c : cases) {
@@ -228,8 +273,69 @@ TEST_F(SettingsFileDamageTest, TemporariesOfAnInterruptedSaveAreRemovedAtStart)
 
 namespace {
 
+// The elements of a document in document order, each with its attributes,
+// as an independent reader (Qt's) sees them; nothing when that reader finds
+// the bytes not well formed.
+std::optional<QStringList> readIndependently(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false); // a colon in a name is no concern of the settings
+    QStringList elements;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        QString element = reader.qualifiedName().toString();
+        for (const QXmlStreamAttribute& a : reader.attributes())
+            element += QLatin1Char(' ') + a.qualifiedName().toString() + QLatin1Char('=') + a.value().toString();
+        elements << element;
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return elements;
+}
+
+QStringList elementsOf(const pugi::xml_document& document)
+{
+    QStringList elements;
+    std::vector<pugi::xml_node> pending{document.document_element()};
+    while (!pending.empty()) {
+        const pugi::xml_node element = pending.back();
+        pending.pop_back();
+        QString line = QString::fromUtf8(element.name());
+        for (const auto& a : element.attributes())
+            line += QLatin1Char(' ') + QString::fromUtf8(a.name()) + QLatin1Char('=') + QString::fromUtf8(a.value());
+        elements << line;
+        std::vector<pugi::xml_node> children;
+        for (const auto& child : element.children(/* all */))
+            if (child.type() == pugi::node_element)
+                children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return elements;
+}
+
+// The text of a file, written again as UTF-16 under its byte-order mark.
+QByteArray asUtf16(const QByteArray& latin5, bool bigEndian)
+{
+    QStringDecoder decoder("ISO-8859-9");
+    const QString text = decoder(latin5);
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    }
+    return bytes;
+}
+
 // Seeded mutations of a good file: whatever the bytes become, a load, a
 // save and a second load agree, and a replaced file is kept byte for byte.
+// A file that is used must also be one an independent XML reader reads the
+// same: the values the program goes on with are the file's values. Besides
+// bytes changed, cut, moved and XML pieces put in, the files are nested
+// deep, carry references to characters XML does not allow, declare their
+// own entities or come as UTF-16 with or without broken units.
 // TALVENDO_SETTINGS_MUTATIONS sets the count (a few thousand here; run it by
 // hand with more).
 TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
@@ -259,9 +365,20 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
         : 2000;
     const QByteArray pieces[] = {"<", ">", "/>", "\"", "'", "&", "&#20013;", "&#0;", "<Ayarlar>", "</Ayarlar>",
                                  " set01=\"1\"", "<?xml version='1.0' encoding='utf-8'?>", "\xC5\x9E", "\xE4\xB8\xAD",
-                                 "\xFF", "\r\n", "\t", "<![CDATA[x]]>", "<!-- c -->", "nan", "-2147483648"};
+                                 "\xFF", "\r\n", "\t", "<![CDATA[x]]>", "<!-- c -->", "nan", "-2147483648",
+                                 // references XML does not allow, or that name what nobody declared
+                                 "&#1;", "&#x0;", "&#xFFFE;", "&#xD800;", "&#1114112;", "&#xDFFF;", "&y;", "&amp;",
+                                 "&#x10FFFF;", "&#;", "&#x;",
+                                 // declarations of a document type
+                                 "<!DOCTYPE Ayarlar [<!ENTITY y \"z\">]>", "<!DOCTYPE Ayarlar>", "<!ENTITY y \"z\">",
+                                 "\x01", QByteArray(1, '\0'),
+                                 // nesting, as deep as may be and deeper
+                                 QByteArray("<a>").repeated(98), QByteArray("</a>").repeated(98),
+                                 QByteArray("<a>").repeated(3000) + QByteArray("</a>").repeated(3000)};
     std::mt19937 random(20261213);
     int replaced = 0;
+    int readAlike = 0;
+    int refusedThoughRead = 0;
     for (int run = 0; run < runs; ++run) {
         QByteArray bytes = good;
         const int edits = 1 + static_cast<int>(random() % 4);
@@ -278,6 +395,14 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
             default: bytes.truncate(at); break;
             }
         }
+        // One file in four as UTF-16, some of them with a unit broken.
+        if (random() % 4 == 0) {
+            bytes = asUtf16(bytes.replace("encoding='iso-8859-9'", "encoding='utf-16'"), random() % 2 == 0);
+            if (random() % 2 == 0 && bytes.size() > 2) {
+                const auto at = 2 + static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size() - 2));
+                bytes[at] = static_cast<char>(random() % 256);
+            }
+        }
         resetAppState();
         for (const QString& name : QDir(memory.path()).entryList({QStringLiteral("settings.xml.*")}, QDir::Files))
             QFile::remove(path(name));
@@ -287,8 +412,22 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
         if (kept) {
             ++replaced;
             ASSERT_EQ(read(QStringLiteral("settings.xml.bak")), bytes) << "run " << run;
+            const auto independent = readIndependently(bytes);
+            if (independent && !independent->isEmpty() && independent->front().startsWith(QLatin1String("Ayarlar ")))
+                ++refusedThoughRead;
         } else {
             ASSERT_TRUE(SaveSettingsFile()) << "run " << run << ": " << bytes.toStdString();
+            // What was loaded is what the file says, before anything the
+            // program adds for what is missing.
+            pugi::xml_document loaded;
+            ASSERT_TRUE(xml::parseFileBytes(loaded, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+            // The other reader is stricter about syntax that carries no value
+            // (text beside the root, a "<" in a value, odd names): such files
+            // are counted, not compared.
+            if (const auto independent = readIndependently(bytes)) {
+                ASSERT_EQ(*independent, elementsOf(loaded)) << "run " << run << ": " << bytes.toStdString();
+                ++readAlike;
+            }
         }
         pugi::xml_document first;
         first.reset(*app().settingsDoc);
@@ -297,7 +436,9 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
         ASSERT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.bak"))) && !kept) << "run " << run;
         ASSERT_TRUE(xml::sameDocument(first, *app().settingsDoc)) << "run " << run << ": " << bytes.toStdString();
     }
-    std::printf("%d mutated files, %d of them replaced by the defaults\n", runs, replaced);
+    std::printf("%d mutated files: %d replaced by the defaults (%d of them read by another XML reader), %d used, %d of "
+                "them read alike by another XML reader\n",
+                runs, replaced, refusedThoughRead, runs - replaced, readAlike);
 }
 
 } // namespace

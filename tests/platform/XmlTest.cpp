@@ -102,6 +102,148 @@ TEST(XmlFile, ReadsUnicodeFilesAndRejectsBrokenOnes)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// References are read as XML reads them; one that XML does not know would
+// either cut the value short or come back as other text, so the file does
+// not load.
+TEST(XmlFile, ReferencesThatXmlDoesNotKnowMakeAFileUnusable)
+{
+    const struct {
+        const char* value; // as written in the file
+        const char* read;  // what the attribute holds; nullptr when the file does not load
+    } cases[] = {
+        {"a&amp;b&lt;&gt;&apos;&quot;", "a&b<>'\""},
+        {"&#9;&#10;&#13;&#x20;", "\t\n\r "},
+        {"&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+        {"&#x4e2D;&#20013;", "\xE4\xB8\xAD\xE4\xB8\xAD"},
+        {"ab&#0;cd", nullptr},
+        {"&#x0;", nullptr},
+        {"&#1;", nullptr},
+        {"&#31;", nullptr},
+        {"&#xD800;", nullptr},
+        {"&#xDFFF;", nullptr},
+        {"&#xFFFE;", nullptr},
+        {"&#xFFFF;", nullptr},
+        {"&#x110000;", nullptr},
+        {"&#99999999999999999999;", nullptr},
+        {"&#;", nullptr},
+        {"&#x;", nullptr},
+        {"&#12a;", nullptr},
+        {"&y;", nullptr},
+        {"a & b", nullptr},
+        {"&amp", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (const bool inText : {false, true}) {
+            const std::string bytes = inText ? std::string("<a><b>") + c.value + "</b></a>"
+                                             : std::string("<a><b v=\"") + c.value + "\"/></a>";
+            pugi::xml_document doc;
+            QString error;
+            EXPECT_EQ(xml::parseFileBytes(doc, bytes, &error), c.read != nullptr) << bytes;
+            if (!c.read)
+                continue;
+            const pugi::xml_node b = doc.child("a").child("b");
+            EXPECT_STREQ(inText ? b.text().get() : b.attribute("v").value(), c.read);
+            EXPECT_TRUE(xml::writesBack(doc));
+        }
+    }
+    // Written out, a character XML does not allow is refused too.
+    pugi::xml_document doc;
+    EXPECT_FALSE(xml::parseFileBytes(doc, std::string("<a v=\"\x01\"/>")));
+    EXPECT_FALSE(xml::parseFileBytes(doc, std::string("<a v=\"\0\"/>", 8)));
+    // A character data section keeps its ampersands as text.
+    ASSERT_TRUE(xml::parseFileBytes(doc, std::string("<a><![CDATA[&#0;&y;]]></a>")));
+    EXPECT_STREQ(doc.child("a").text().get(), "&#0;&y;");
+}
+
+// Unicode files under a byte-order mark are checked unit by unit; a broken
+// unit would otherwise be dropped on the next save.
+TEST(XmlFile, UnicodeMarksAreCheckedUnitByUnit)
+{
+    const auto utf16 = [](const std::u16string& text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t u : text) {
+            const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+            bytes += bigEndian ? hi : lo;
+            bytes += bigEndian ? lo : hi;
+        }
+        return bytes;
+    };
+    const std::u16string lone(1, char16_t(0xD800));
+    const std::u16string low(1, char16_t(0xDC00));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* value; // nullptr when the file does not load
+    } cases[] = {
+        {"UTF-16LE", utf16(u"<a v=\"\u011F\U0002000B\"/>", false), "\xC4\x9F\xF0\xA0\x80\x8B"},
+        {"UTF-16BE", utf16(u"<a v=\"\u011F\U0002000B\"/>", true), "\xC4\x9F\xF0\xA0\x80\x8B"},
+        {"UTF-16LE, a lone high surrogate", utf16(u"<a v=\"x" + lone + u"y\"/>", false), nullptr},
+        {"UTF-16BE, a lone low surrogate", utf16(u"<a v=\"x" + low + u"\"/>", true), nullptr},
+        {"UTF-16, a high surrogate at the end", utf16(u"<a v=\"x\"/>" + lone, false), nullptr},
+        {"UTF-16, an odd byte at the end", utf16(u"<a v=\"x\"/>", false) + "!", nullptr},
+        {"UTF-32LE", std::string("\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0", 20), ""},
+        {"UTF-32BE beyond Unicode", std::string("\0\0\xFE\xFF\0\0\0<\0\0\0a\0\x11\0\0\0\0\0/\0\0\0>", 24), nullptr},
+        {"UTF-8 mark, broken bytes", "\xEF\xBB\xBF<a v=\"\xC4\"/>", nullptr},
+        {"UTF-8 mark", "\xEF\xBB\xBF<a v=\"\xC4\x9F\"/>", "\xC4\x9F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pugi::xml_document doc;
+        QString error;
+        EXPECT_EQ(xml::parseFileBytes(doc, c.bytes, &error), c.value != nullptr) << error.toStdString();
+        if (c.value)
+            EXPECT_STREQ(doc.child("a").attribute("v").value(), c.value);
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// However deep a file nests its elements, nothing walks them by recursion:
+// beyond the depth any of the program's documents has, a file does not
+// load, and the check itself needs no stack for it.
+TEST(XmlFile, DeepNestingIsRefusedWithoutRecursion)
+{
+    const auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i)
+            s += "<a>";
+        for (int i = 0; i < depth; ++i)
+            s += "</a>";
+        return s;
+    };
+    pugi::xml_document doc;
+    QString error;
+    EXPECT_TRUE(xml::parseFileBytes(doc, nested(xml::maxElementDepth), &error)) << error.toStdString();
+    EXPECT_TRUE(xml::writesBack(doc));
+    EXPECT_FALSE(xml::parseFileBytes(doc, nested(xml::maxElementDepth + 1), &error));
+    EXPECT_FALSE(xml::parseFileBytes(doc, nested(500000), &error));
+    // A document the program builds that deep is not written either.
+    pugi::xml_document built;
+    pugi::xml_node node = built;
+    for (int i = 0; i < 200000; ++i)
+        node = node.append_child("a");
+    EXPECT_FALSE(xml::writesBack(built));
+    QTemporaryDir dir;
+    EXPECT_FALSE(xml::saveFile(built, dir.filePath(QStringLiteral("deep.xml")), &error));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("deep.xml"))));
+    EXPECT_TRUE(xml::sameDocument(built, built));
+}
+
+// A file above the size the caller allows is not read at all.
+TEST(XmlFile, AFileAboveTheSizeGivenIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.xml"));
+    writeAll(path, "<a v=\"0123456789\"/>");
+    pugi::xml_document doc;
+    QString error;
+    EXPECT_TRUE(xml::loadFile(doc, path, &error, 19));
+    EXPECT_FALSE(xml::loadFile(doc, path, &error, 18));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(doc.first_child());
+}
+
 TEST(XmlFile, FailedSaveLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
