@@ -19,6 +19,10 @@ namespace {
 
 const char* const settingsFileName = "settings.xml";
 
+// The program writes about a kilobyte; a settings file of more than this is
+// no settings file, and is neither read nor copied.
+constexpr qint64 settingsFileSizeLimit = 1024 * 1024;
+
 std::string attributeName(std::size_t index)
 {
     return "set0" + std::to_string(index + 1);
@@ -127,9 +131,10 @@ void reportFileProblem(const QString& text)
 
 // Keeps an unusable settings file beside the new one instead of losing it:
 // settings.xml.bak, or the first free of settings.xml.bak.2, .bak.3 ... so
-// that an earlier backup is never replaced. The backup's path, or empty
-// when the file could not be copied.
-QString keepUnusableFile(const QString& path)
+// that an earlier backup is never replaced. A file too large to be read is
+// renamed rather than copied. The backup's path, or empty when the file
+// could not be kept.
+QString keepUnusableFile(const QString& path, bool rename)
 {
     QString backup = path + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(backup); ++n) {
@@ -137,7 +142,7 @@ QString keepUnusableFile(const QString& path)
             return {};
         backup = path + QStringLiteral(".bak.%1").arg(n);
     }
-    if (!QFileInfo(path).isFile() || !QFile::copy(path, backup))
+    if (!QFileInfo(path).isFile() || !(rename ? QFile::rename(path, backup) : QFile::copy(path, backup)))
         return {};
     return backup;
 }
@@ -228,9 +233,12 @@ void LoadSettings()
     // Only a plain file is opened: a folder, a pipe or a device of that name
     // is never read (a pipe would hold the start up for good).
     const QFileInfo info(path);
+    const bool tooLarge = info.isFile() && info.size() > settingsFileSizeLimit;
     if (!info.isFile()) {
         why = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
-    } else if (xml::loadFile(*state.settingsDoc, path, &why)) {
+    } else if (tooLarge) {
+        why = QStringLiteral("it is larger than any settings file");
+    } else if (xml::loadFile(*state.settingsDoc, path, &why, settingsFileSizeLimit)) {
         auto root = state.settingsDoc->document_element();
         if (std::string_view(root.name()) != "Ayarlar")
             why = QStringLiteral("its root element is not Ayarlar");
@@ -242,7 +250,7 @@ void LoadSettings()
             return;
         }
     }
-    const QString backup = keepUnusableFile(path);
+    const QString backup = keepUnusableFile(path, tooLarge);
     if (backup.isEmpty()) {
         // Never write over a file that could not be kept.
         state.settingsWriteBlocked = true;

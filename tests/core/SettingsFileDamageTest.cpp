@@ -185,6 +185,60 @@ TEST_F(SettingsFileDamageTest, HandEditedNumbersReadAsTheDefaults)
     EXPECT_FALSE(settingIs(categorySettings(Category::NamesFaces), "set01", 1));
 }
 
+// A file larger than any settings file is neither read nor copied: it is
+// renamed to the backup, whole, and the defaults take its place. One just
+// at the limit is read as usual.
+TEST_F(SettingsFileDamageTest, AFileLargerThanAnySettingsFileIsRenamedUnread)
+{
+    const qint64 limit = 1024 * 1024;
+    const QByteArray head = latin5Head() + "<Ayarlar language=\"5\"><SpeedCards note=\"";
+    const QByteArray tail = "\"/></Ayarlar>";
+    const struct {
+        const char* name;
+        qint64 size;
+        bool renamed;
+    } cases[] = {
+        {"at the limit", limit, false},
+        {"a byte over", limit + 1, true},
+        {"a gigabyte, sparse", qint64(1) << 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAppState();
+        messages.clear();
+        for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("settings.xml*")}, QDir::Files))
+            QFile::remove(path(name));
+        const QString file = path(QStringLiteral("settings.xml"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(head);
+            if (c.size < (qint64(1) << 20) * 2) {
+                f.write(QByteArray(c.size - head.size() - tail.size(), 'x'));
+                f.write(tail);
+            } else {
+                ASSERT_TRUE(f.resize(c.size)); // a hole: nothing written, nothing to read
+            }
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+        LoadSettings();
+        expectUsable();
+        if (!c.renamed) {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(app().languageIndex, 5);
+            continue;
+        }
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(app().languageIndex, 1);
+        struct stat backup {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("settings.xml.bak"))).constData(), &backup), 0);
+        EXPECT_EQ(backup.st_ino, before.st_ino) << "the same file, renamed";
+        EXPECT_EQ(backup.st_size, c.size);
+        expectFileMatchesMemory();
+    }
+}
+
 // A file that cannot be kept is never written over: the run goes on with
 // the defaults in memory, says so once, and saves nothing.
 TEST_F(SettingsFileDamageTest, AFileThatCannotBeKeptIsNeverOverwritten)
