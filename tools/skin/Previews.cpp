@@ -347,7 +347,11 @@ void multiplicationDivision(QPainter& p)
     // The division, as its own question line, and the overview below.
     const QRectF line(c.left() + 20, c.top() + 134, c.width() - 40, 30);
     miniFramed(p, line, QColor(255, 255, 255));
-    text(p, line, QString("76314 %1 29 = 2631").arg(QChar(0x00F7)), 12);
+    // The dividend is made from the divisor and the quotient, so the drawn
+    // division is exact, as every question of the category is.
+    const int divisor = 29;
+    const int quotient = 2631;
+    text(p, line, QString("%1 %2 %3 = %4").arg(divisor * quotient).arg(QChar(0x00F7)).arg(divisor).arg(quotient), 12);
     for (int i = 0; i < 10; ++i) {
         const QRectF block(c.left() + 12 + (i % 5) * 66, c.top() + 176 + (i / 5) * 24, 60, 20);
         p.setPen(QPen(QColor(128, 128, 128), 1));
