@@ -1,0 +1,112 @@
+// The files beside the program as a hostile user leaves them: whatever they
+// hold, the program starts to its main menu, says what it found once, keeps
+// the user's file and goes on with usable settings.
+#include "core/SettingsFile.h"
+#include "support/MainWindowFixture.h"
+
+#include <functional>
+#include <sys/stat.h>
+
+using namespace talvendo;
+
+namespace {
+
+QByteArray latin5Head() { return "<?xml version='1.0' encoding='iso-8859-9'?>\n"; }
+
+QByteArray utf16WithLoneSurrogate()
+{
+    const std::u16string text = u"<Ayarlar language=\"5\"><SpeedCards set01=\"2\" note=\"a" + std::u16string(1, char16_t(0xD800))
+        + u"b\"/></Ayarlar>";
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const char16_t u : text) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    }
+    return bytes;
+}
+
+struct HostileFile {
+    const char* name;
+    const char* file;
+    // The bytes written; none for a file that is one big hole.
+    std::function<QByteArray()> bytes;
+    qint64 holeSize; // a sparse file of this size instead
+};
+
+const HostileFile hostileFiles[] = {
+    {"NestedFortyThousandDeep", "settings.xml",
+     [] {
+         return latin5Head() + "<Ayarlar language=\"5\">" + QByteArray("<a>").repeated(40000)
+             + QByteArray("</a>").repeated(40000) + "</Ayarlar>";
+     },
+     0},
+    {"AReferenceToNulInAValue", "settings.xml",
+     [] { return latin5Head() + "<Ayarlar language=\"5\"><SpeedCards set01=\"ab&#0;cd\"/></Ayarlar>"; }, 0},
+    {"Utf16WithALoneSurrogate", "settings.xml", [] { return utf16WithLoneSurrogate(); }, 0},
+    {"EntitiesDeclaredByTheFile", "settings.xml",
+     [] {
+         return QByteArray("<?xml version='1.0'?><!DOCTYPE Ayarlar [<!ENTITY y \"z\">]><Ayarlar language=\"5\">"
+                           "<SpeedCards set01=\"&y;\"/></Ayarlar>");
+     },
+     0},
+    {"ASettingsFileOfAGigabyte", "settings.xml", [] { return latin5Head(); }, qint64(1) << 30},
+};
+
+void PrintTo(const HostileFile& file, std::ostream* out) { *out << file.name; }
+
+class HostileFilesTest : public talvendo::testing::MainWindowFixture,
+                         public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileFilesTest, TheProgramStartsToItsMenuWithOneMessageAndTheFileKept)
+{
+    const HostileFile& c = GetParam();
+    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    const QString file = folder.filePath(QLatin1String(c.file));
+    const bool sheet = file.endsWith(QLatin1String(".tvd"));
+    QFile::remove(file);
+    const QByteArray bytes = c.bytes();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        if (c.holeSize > 0)
+            ASSERT_TRUE(f.resize(c.holeSize)); // nothing written, nothing to read
+        else
+            ASSERT_FALSE(bytes.isEmpty());
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+
+    start();
+    EXPECT_EQ(app().currentCategory, Category::MainMenu);
+    EXPECT_TRUE(main->pGirisButonlar->isVisible());
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(app().settingsDoc);
+    const auto root = app().settingsDoc->child("Ayarlar");
+    ASSERT_TRUE(root);
+    for (const CategoryId category : settingsFileOrder())
+        EXPECT_TRUE(isLateSettingsCategory(category) || root.child(categoryName(category))) << categoryName(category);
+    if (sheet) {
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" dosyası okunamadı!"))) << messages[0].toStdString();
+        EXPECT_EQ(QFileInfo(file).size(), before.st_size) << "the sheet is left as it is";
+        return;
+    }
+    EXPECT_EQ(app().languageIndex, 1);
+    const QString backup = folder.filePath(QStringLiteral("settings.xml.bak"));
+    struct stat kept {};
+    ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &kept), 0);
+    if (c.holeSize > 0) {
+        EXPECT_EQ(kept.st_ino, before.st_ino) << "renamed, not copied";
+        EXPECT_EQ(kept.st_size, before.st_size);
+    } else {
+        QFile f(backup);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, ::testing::ValuesIn(hostileFiles),
+                         [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
+
+} // namespace
