@@ -64,16 +64,29 @@ QSize shapeSheetSize(const QString& assetName)
 
 namespace {
 
+// The largest file an asset may be, looked at before anything is read, so
+// that a file grown by accident or on purpose is refused at once instead of
+// being read whole. A JPEG larger than its pixels at three bytes each (no
+// compression at all) is no picture of ours: for the shape sheets that is
+// 21 MB and 151 MB, against 1.2 and 4.7 MB for the real ones, room enough for
+// any quality. Of a picture of unknown size, no more than it could decode to.
+qint64 largestAssetFile(QSize expected)
+{
+    if (expected.isValid())
+        return qint64{expected.width()} * expected.height() * 3;
+    return qint64{pictureAssetMemoryLimitMiB} * 1024 * 1024;
+}
+
 // Reads the file and undoes the transform; the bytes stay empty when the
-// file is missing, unreadable or not a whole JPEG.
-QByteArray restoredBytes(PictureAssetResult& result)
+// file is missing, too large, unreadable or not a whole JPEG.
+QByteArray restoredBytes(PictureAssetResult& result, QSize expected)
 {
     if (!QFileInfo(result.path).isFile()) {
         result.problem = PictureAssetProblem::Missing;
         return {};
     }
     QFile file(result.path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.size() > largestAssetFile(expected) || !file.open(QIODevice::ReadOnly)) {
         result.problem = PictureAssetProblem::Damaged;
         return {};
     }
@@ -104,7 +117,7 @@ PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool de
 {
     PictureAssetResult result;
     result.path = path;
-    QByteArray bytes = restoredBytes(result);
+    QByteArray bytes = restoredBytes(result, expected);
     if (result.problem != PictureAssetProblem::None)
         return result;
     QBuffer buffer(&bytes);

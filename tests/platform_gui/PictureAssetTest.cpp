@@ -218,4 +218,85 @@ TEST_F(PictureAssetTest, ASheetOfTheWrongSizeIsRefusedBeforeDecoding)
               PictureAssetProblem::None);
 }
 
+// What start-up does with a shape sheet: its file checked by name, and a
+// problem reported.
+PictureAssetProblem checkAtStartUp(const QString& assetName)
+{
+    PictureAssetResult checked = inspectPictureAssetFile(pictureAssetPath(assetName), shapeSheetSize(assetName));
+    const PictureAssetProblem problem = checked.problem;
+    reportPictureAsset(std::move(checked));
+    return problem;
+}
+
+QString builtSheet(const char* assetName)
+{
+    return QDir(QStringLiteral(TALVENDO_BUILD_DIR)).filePath(QLatin1String(assetName) + QStringLiteral(".tvd"));
+}
+
+// A whole JPEG of the small sheet's size, white but for a few lines.
+QByteArray smallSheetJpeg()
+{
+    QImage image(shapeSheetSize(QStringLiteral("150x150-All")), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::red, 9));
+    p.drawLine(0, 0, image.width(), image.height());
+    p.end();
+    return jpegOf(image);
+}
+
+// A sheet file that is not what it should be is reported unreadable once,
+// and the other sheet is still checked; neither the check nor the later
+// decoding reads such a file whole.
+TEST_F(PictureAssetTest, AHostileSheetIsReportedUnreadableOnceAndStartUpGoesOn)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QString large = QStringLiteral("400x400-All");
+    ASSERT_TRUE(QFile::copy(builtSheet("400x400-All"), pictureAssetPath(large)));
+    const QByteArray sheet = smallSheetJpeg();
+    QFile realLarge(builtSheet("400x400-All"));
+    ASSERT_TRUE(realLarge.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        QByteArray asset;  // the file as it lies in the folder
+        qint64 grownTo;    // made that large, as a sparse file ending in the end marker
+    } cases[] = {
+        // Whole and well formed but for its size: only the size can refuse
+        // it, and reading it would take a minute and 3 GB.
+        {"grown to 3 GB", protectPictureAsset(sheet), qint64{3} << 30},
+        {"the other sheet under the name", realLarge.readAll(), 0},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        QFile::remove(pictureAssetPath(small));
+        writeFile(small + QStringLiteral(".tvd"), c.asset);
+        if (c.grownTo > 0) {
+            QFile grown(pictureAssetPath(small));
+            ASSERT_TRUE(grown.open(QIODevice::ReadWrite)) << c.what;
+            ASSERT_TRUE(grown.resize(c.grownTo)) << c.what;
+            ASSERT_TRUE(grown.seek(c.grownTo - 2)) << c.what;
+            ASSERT_EQ(grown.write("\xFF\xD9", 2), 2) << c.what;
+        }
+
+        EXPECT_EQ(checkAtStartUp(small), PictureAssetProblem::Damaged) << c.what;
+        EXPECT_EQ(checkAtStartUp(large), PictureAssetProblem::None) << c.what;
+
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, pictureAssetPath(small) + QStringLiteral(" dosyası okunamadı!")) << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
+        EXPECT_EQ(decodePictureAssetFile(pictureAssetPath(small), shapeSheetSize(small)).problem, PictureAssetProblem::Damaged)
+            << c.what;
+    }
+}
+
+// The sheets the build makes pass the start-up check under their names.
+TEST_F(PictureAssetTest, TheRealSheetsPassTheStartUpCheck)
+{
+    for (const char* name : {"150x150-All", "400x400-All"}) {
+        ASSERT_TRUE(QFile::copy(builtSheet(name), pictureAssetPath(QLatin1String(name))));
+        EXPECT_EQ(checkAtStartUp(QLatin1String(name)), PictureAssetProblem::None) << name;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
