@@ -33,9 +33,10 @@ inline constexpr int pictureAssetMemoryLimitMiB = 256;
 
 // The same in two steps, so that the decoding can run on another thread
 // while the program starts: the decoding, which reports nothing, and the
-// report of its outcome, on the window thread. With an expected size, a
-// picture whose header gives another size (a crafted or a swapped file) is
-// damaged and is never decoded; `inspect` reads the header only.
+// report of its outcome, on the window thread. A file too large for its
+// picture, not a whole JPEG by its structure, or with an expected size, of
+// another size (a crafted or a swapped file), is damaged and is never read
+// whole; `inspect` makes these checks only, reading a few segment headers.
 enum class PictureAssetProblem { None, Missing, Damaged };
 struct PictureAssetResult {
     QString path;

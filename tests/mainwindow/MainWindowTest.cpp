@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Links.h"
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/PictureAsset.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/Xml.h"
 
@@ -178,6 +179,29 @@ TEST_F(StartUpTest, AMissingSheetIsReportedAtTheStartOnly)
     main->prepareStagePictures(Category::NumbersAndShapes);
     EXPECT_TRUE(main->picture("pNumbersShapes400").isNull());
     EXPECT_EQ(messages.size(), 2);
+}
+
+// A sheet whose header claims its picture over a few bytes of data is
+// reported unreadable at the start, once, instead of being decoded later
+// into a grey sheet; the other sheet is still decoded.
+TEST_F(StartUpTest, ASheetWithoutItsPictureIsReportedAtTheStartOnly)
+{
+    QFile real(QStringLiteral(TALVENDO_BUILD_DIR "/150x150-All.tvd"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = restorePictureAsset(real.readAll());
+    QFile lying(folder.filePath(QStringLiteral("150x150-All.tvd")));
+    ASSERT_TRUE(lying.open(QIODevice::WriteOnly));
+    lying.write(protectPictureAsset(jpeg.left(jpeg.indexOf("\xFF\xDA") + 64) + "\xFF\xD9"));
+    lying.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/400x400-All.tvd"), folder.filePath(QStringLiteral("400x400-All.tvd"))));
+
+    start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Talvendo: ") + lying.fileName() + QStringLiteral(" dosyası okunamadı!"));
+    main->prepareStagePictures(Category::NumbersAndShapes);
+    EXPECT_TRUE(main->picture("pNumbersShapes150").isNull());
+    EXPECT_EQ(main->picture("pNumbersShapes400").size(), QSize(2000, 25200));
+    EXPECT_EQ(messages.size(), 1);
 }
 
 } // namespace

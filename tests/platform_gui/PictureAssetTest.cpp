@@ -218,4 +218,153 @@ TEST_F(PictureAssetTest, ASheetOfTheWrongSizeIsRefusedBeforeDecoding)
               PictureAssetProblem::None);
 }
 
+// What start-up does with a shape sheet: its file checked by name, and a
+// problem reported.
+PictureAssetProblem checkAtStartUp(const QString& assetName)
+{
+    PictureAssetResult checked = inspectPictureAssetFile(pictureAssetPath(assetName), shapeSheetSize(assetName));
+    const PictureAssetProblem problem = checked.problem;
+    reportPictureAsset(std::move(checked));
+    return problem;
+}
+
+QString builtSheet(const char* assetName)
+{
+    return QDir(QStringLiteral(TALVENDO_BUILD_DIR)).filePath(QLatin1String(assetName) + QStringLiteral(".tvd"));
+}
+
+// A whole JPEG of the small sheet's size, all white: as little as a real
+// picture of that size holds (two or three bits a block of 8 x 8 pixels).
+QByteArray smallSheetJpeg(QImage::Format format = QImage::Format_RGB32, bool progressive = false)
+{
+    QImage image(shapeSheetSize(QStringLiteral("150x150-All")), format);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setOptimizedWrite(true);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// Where a segment of a JPEG begins, by its marker.
+qsizetype segment(const QByteArray& jpeg, const char* marker)
+{
+    const qsizetype at = jpeg.indexOf(QByteArray(marker, 2));
+    EXPECT_GT(at, 0) << "no segment " << QByteArray(marker, 2).toHex().constData();
+    return at;
+}
+
+// A tiny JPEG whose frame header claims the small sheet's size.
+QByteArray lyingHeader()
+{
+    QImage image(8, 8, QImage::Format_Grayscale8);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setOptimizedWrite(true);
+    EXPECT_TRUE(writer.write(image));
+    const qsizetype frame = segment(bytes, "\xFF\xC0");
+    const QSize claimed = shapeSheetSize(QStringLiteral("150x150-All"));
+    bytes[frame + 5] = static_cast<char>(claimed.height() >> 8);
+    bytes[frame + 6] = static_cast<char>(claimed.height() & 0xff);
+    bytes[frame + 7] = static_cast<char>(claimed.width() >> 8);
+    bytes[frame + 8] = static_cast<char>(claimed.width() & 0xff);
+    return bytes;
+}
+
+// A sheet file that is not what it should be is reported unreadable once,
+// and the other sheet is still checked; neither the check nor the later
+// decoding reads such a file whole.
+TEST_F(PictureAssetTest, AHostileSheetIsReportedUnreadableOnceAndStartUpGoesOn)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QString large = QStringLiteral("400x400-All");
+    ASSERT_TRUE(QFile::copy(builtSheet("400x400-All"), pictureAssetPath(large)));
+    const QByteArray sheet = smallSheetJpeg();
+    const qsizetype scan = segment(sheet, "\xFF\xDA");
+    const QByteArray header = sheet.left(scan);
+    QByteArray pastTheEnd = sheet;
+    const qsizetype tables = segment(sheet, "\xFF\xDB");
+    pastTheEnd[tables + 2] = pastTheEnd[tables + 3] = static_cast<char>(0xFF);
+    ASSERT_LT(sheet.size(), tables + 0xFFFF) << "the length must run past the end";
+    QFile realLarge(builtSheet("400x400-All"));
+    ASSERT_TRUE(realLarge.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        QByteArray asset;  // the file as it lies in the folder
+        qint64 grownTo;    // made that large, as a sparse file ending in the end marker
+    } cases[] = {
+        // Whole and well formed but for its size: only the size can refuse
+        // it, and reading it would take a minute and 3 GB.
+        {"grown to 3 GB", protectPictureAsset(sheet), qint64{3} << 30},
+        {"the other sheet under the name", realLarge.readAll(), 0},
+        // The decoder would make a grey sheet of it with only a warning.
+        {"a header claiming the sheet's size over a few bytes", protectPictureAsset(lyingHeader()), 0},
+        {"a header cut inside a segment, the end marker after it",
+         protectPictureAsset(header.left(header.size() - 20) + "\xFF\xD9"), 0},
+        {"a segment's length running past the end", protectPictureAsset(pastTheEnd), 0},
+        {"no scan", protectPictureAsset(header + "\xFF\xD9"), 0},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        QFile::remove(pictureAssetPath(small));
+        writeFile(small + QStringLiteral(".tvd"), c.asset);
+        if (c.grownTo > 0) {
+            QFile grown(pictureAssetPath(small));
+            ASSERT_TRUE(grown.open(QIODevice::ReadWrite)) << c.what;
+            ASSERT_TRUE(grown.resize(c.grownTo)) << c.what;
+            ASSERT_TRUE(grown.seek(c.grownTo - 2)) << c.what;
+            ASSERT_EQ(grown.write("\xFF\xD9", 2), 2) << c.what;
+        }
+
+        EXPECT_EQ(checkAtStartUp(small), PictureAssetProblem::Damaged) << c.what;
+        EXPECT_EQ(checkAtStartUp(large), PictureAssetProblem::None) << c.what;
+
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, pictureAssetPath(small) + QStringLiteral(" dosyası okunamadı!")) << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
+        EXPECT_EQ(decodePictureAssetFile(pictureAssetPath(small), shapeSheetSize(small)).problem, PictureAssetProblem::Damaged)
+            << c.what;
+    }
+}
+
+// The sheets the build makes pass the start-up check under their names.
+TEST_F(PictureAssetTest, TheRealSheetsPassTheStartUpCheck)
+{
+    for (const char* name : {"150x150-All", "400x400-All"}) {
+        ASSERT_TRUE(QFile::copy(builtSheet(name), pictureAssetPath(QLatin1String(name))));
+        EXPECT_EQ(checkAtStartUp(QLatin1String(name)), PictureAssetProblem::None) << name;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// However little a whole JPEG of the sheet's size holds, it is not taken
+// for one whose header lies.
+TEST_F(PictureAssetTest, AnyWholeJpegOfTheSheetsSizePassesTheStartUpCheck)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+    } cases[] = {
+        {"white, in colour, baseline", smallSheetJpeg()},
+        {"white, in grey, baseline", smallSheetJpeg(QImage::Format_Grayscale8)},
+        {"white, in grey, progressive", smallSheetJpeg(QImage::Format_Grayscale8, true)},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(pictureAssetPath(small));
+        writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(c.jpeg));
+        EXPECT_EQ(checkAtStartUp(small), PictureAssetProblem::None) << c.what;
+        EXPECT_EQ(decodePictureAssetFile(pictureAssetPath(small), shapeSheetSize(small)).image.size(),
+                  shapeSheetSize(small))
+            << c.what;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
