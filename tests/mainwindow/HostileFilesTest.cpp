@@ -3,10 +3,9 @@
 // the user's file and goes on with usable settings.
 #include "core/SettingsFile.h"
 #include "platform/gui/PictureAsset.h"
+#include "support/JpegFixtures.h"
 #include "support/MainWindowFixture.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <functional>
 #include <sys/stat.h>
 
@@ -26,26 +25,6 @@ QByteArray utf16WithLoneSurrogate()
         bytes += static_cast<char>(u >> 8);
     }
     return bytes;
-}
-
-// A whole, tiny JPEG whose frame header claims the small sheet's size: the
-// scan data of an 8 x 8 picture where 750 x 9450 pixels are promised.
-QByteArray lyingSheet()
-{
-    QImage tiny(8, 8, QImage::Format_RGB32);
-    tiny.fill(Qt::gray);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    tiny.save(&buffer, "JPEG");
-    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
-    if (frame < 0)
-        return {};
-    jpeg[frame + 5] = static_cast<char>(9450 >> 8);
-    jpeg[frame + 6] = static_cast<char>(9450 & 0xFF);
-    jpeg[frame + 7] = static_cast<char>(750 >> 8);
-    jpeg[frame + 8] = static_cast<char>(750 & 0xFF);
-    return protectPictureAsset(jpeg);
 }
 
 struct HostileFile {
@@ -74,7 +53,7 @@ const HostileFile hostileFiles[] = {
      0},
     {"ASettingsFileOfAGigabyte", "settings.xml", [] { return latin5Head(); }, qint64(1) << 30},
     {"ASheetOfThreeGigabytes", "150x150-All.tvd", [] { return QByteArray(); }, qint64(3) << 30},
-    {"ASheetWhoseHeaderLiesAboutItsBody", "150x150-All.tvd", [] { return lyingSheet(); }, 0},
+    {"ASheetWhoseHeaderLiesAboutItsBody", "150x150-All.tvd", [] { return protectPictureAsset(talvendo::testing::lyingSmallSheet()); }, 0},
 };
 
 void PrintTo(const HostileFile& file, std::ostream* out) { *out << file.name; }

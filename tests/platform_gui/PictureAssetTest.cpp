@@ -1,6 +1,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
 #include "platform/gui/PictureAsset.h"
+#include "support/JpegFixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -239,13 +240,8 @@ QByteArray smallSheetJpeg(QImage::Format format = QImage::Format_RGB32, bool pro
 {
     QImage image(shapeSheetSize(QStringLiteral("150x150-All")), format);
     image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setOptimizedWrite(true);
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(image));
+    const QByteArray bytes = talvendo::testing::jpegBytes(image, progressive);
+    EXPECT_FALSE(bytes.isEmpty());
     return bytes;
 }
 
@@ -255,26 +251,6 @@ qsizetype segment(const QByteArray& jpeg, const char* marker)
     const qsizetype at = jpeg.indexOf(QByteArray(marker, 2));
     EXPECT_GT(at, 0) << "no segment " << QByteArray(marker, 2).toHex().constData();
     return at;
-}
-
-// A tiny JPEG whose frame header claims the small sheet's size.
-QByteArray lyingHeader()
-{
-    QImage image(8, 8, QImage::Format_Grayscale8);
-    image.fill(Qt::gray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setOptimizedWrite(true);
-    EXPECT_TRUE(writer.write(image));
-    const qsizetype frame = segment(bytes, "\xFF\xC0");
-    const QSize claimed = shapeSheetSize(QStringLiteral("150x150-All"));
-    bytes[frame + 5] = static_cast<char>(claimed.height() >> 8);
-    bytes[frame + 6] = static_cast<char>(claimed.height() & 0xff);
-    bytes[frame + 7] = static_cast<char>(claimed.width() >> 8);
-    bytes[frame + 8] = static_cast<char>(claimed.width() & 0xff);
-    return bytes;
 }
 
 // A sheet file that is not what it should be is reported unreadable once,
@@ -304,7 +280,7 @@ TEST_F(PictureAssetTest, AHostileSheetIsReportedUnreadableOnceAndStartUpGoesOn)
         {"grown to 3 GB", protectPictureAsset(sheet), qint64{3} << 30},
         {"the other sheet under the name", realLarge.readAll(), 0},
         // The decoder would make a grey sheet of it with only a warning.
-        {"a header claiming the sheet's size over a few bytes", protectPictureAsset(lyingHeader()), 0},
+        {"a header claiming the sheet's size over a few bytes", protectPictureAsset(talvendo::testing::lyingSmallSheet()), 0},
         {"a header cut inside a segment, the end marker after it",
          protectPictureAsset(header.left(header.size() - 20) + "\xFF\xD9"), 0},
         {"a segment's length running past the end", protectPictureAsset(pastTheEnd), 0},
