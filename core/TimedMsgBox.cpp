@@ -3,10 +3,14 @@
 #include "core/AppState.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSinglePointEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace talvendo {
 
@@ -27,6 +31,75 @@ public:
 
 private:
     bool seen_ = false;
+};
+
+// Keeps the competitor's input away from the asking window while its box is
+// open. The box answers for the asking window alone: a stage window lies
+// inside the main window, and a box modal to the application would block the
+// main window's title band and window buttons too, the program's close among
+// them.
+class AskerInputGuard : public QObject {
+public:
+    explicit AskerInputGuard(QWidget* asker)
+        : asker_(asker)
+    {
+        if (asker_)
+            qApp->installEventFilter(this);
+    }
+    ~AskerInputGuard() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!asker_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            // Stopped where the window receives it, before a click could move
+            // the focus into the asking window.
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                return window == asker_->window()->windowHandle()
+                    && reaches(static_cast<QSinglePointEvent*>(event)->position().toPoint());
+            return inAsker(watched);
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return inAsker(watched);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool inAsker(QObject* object) const
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        return widget && (widget == asker_ || asker_->isAncestorOf(widget));
+    }
+    // Whether mouse input at a point of the asking window's top-level window
+    // would go to the asking window: to the widget holding the mouse, else to
+    // the one under the point.
+    bool reaches(QPoint at) const
+    {
+        QWidget* top = asker_->window();
+        QWidget* target = QWidget::mouseGrabber();
+        if (!target || target->window() != top) {
+            target = top->childAt(at);
+            if (!target)
+                target = top;
+        }
+        return inAsker(target);
+    }
+
+    QPointer<QWidget> asker_;
 };
 
 // The box on screen and the window that asked; a box is open for one
@@ -56,11 +129,21 @@ MsgBoxAnswer ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow)
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    // Not modal to the application: the guard below holds up the asking
+    // window alone.
+    box.setWindowModality(Qt::NonModal);
     ShownWatcher watcher;
     box.installEventFilter(&watcher);
     openBox = &box;
     openBoxAsker = askingWindow;
-    box.exec();
+    {
+        AskerInputGuard guard(askingWindow);
+        QEventLoop loop;
+        QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+        box.show();
+        if (box.isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
     openBox = nullptr;
     openBoxAsker = nullptr;
     const bool yes = box.clickedButton() == box.button(QMessageBox::Yes);

@@ -14,7 +14,9 @@ enum class MsgBoxAnswer : std::int32_t;
 // the request describes (title, question, the question icon, buttons "Yes"
 // and "No" in every language) for the asking window, starts the window's
 // box timer `trmMsgBox` for the time-out, and returns the answer when the
-// box has closed. While the box is open, msgBoxWindow is it.
+// box has closed. While the box is open, msgBoxWindow is it. The box keeps
+// input from the asking window only; the rest of the program stays usable
+// (the main window's close ends the program, box and all).
 MsgBoxAnswer ShowTimedMsgBox(MsgBoxRequest& request, QWidget* askingWindow);
 
 // A tick of the asking window's box timer: counts the tick and, on the

@@ -491,6 +491,11 @@ void FrmMain::Form_Resize()
         return;
     temelYarismaEkraniCiz();
     PFormKontrol->setGeometry(width() - 72, 4, 68, 15);
+    // The repaint placed the link label against the window buttons' old
+    // place. A size set while the window was hidden (the whole screen on a
+    // low screen) reaches it only with the show, in this one resize, so no
+    // later repaint would put the label back beside the buttons.
+    placeLinkLabels();
     if (backdropShown && backdrop_) {
         backdrop_->show();
         raise();

@@ -584,6 +584,9 @@ MsgBoxAnswer StageWindow::askTimed(const char* questionKey)
     const MsgBoxAnswer answer = ShowTimedMsgBox(r, this);
     asking_ = false;
     s.msgBoxWindow = nullptr;
+    // Closed behind the box: deleted only now that the box's loop is left.
+    if (deleteAfterBox_)
+        deleteLater();
     return answer;
 }
 
@@ -780,6 +783,13 @@ void StageWindow::closeEvent(QCloseEvent* event)
     // Closed from outside (the program ending): stop everything here too.
     if (!handedOver_)
         releaseStage();
+    // Closed while its box is open: the box's own event loop is still
+    // running in a procedure of this window and must be left before the
+    // window is deleted.
+    if (asking_ && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        deleteAfterBox_ = true;
+    }
     event->accept();
 }
 

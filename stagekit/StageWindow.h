@@ -208,6 +208,7 @@ private:
     QImage surface_;
     bool handedOver_ = false;
     bool asking_ = false;
+    bool deleteAfterBox_ = false;
     bool activationQueued_ = false;
     QFont clockFont_;
 };

@@ -48,6 +48,41 @@ INSTANTIATE_TEST_SUITE_P(Heights, ScreenSizeTest,
                                            std::make_pair(800, QSize(1280, 768)),
                                            std::make_pair(1024, QSize(1280, 768))));
 
+// The first main menu on screens of several sizes: the window takes the
+// whole of a low screen, and the link label stands beside the window buttons
+// from the start.
+class FirstMenuTest : public MainWindowFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        screenHeight = GetParam().height();
+        MainWindowFixture::SetUp();
+        overrideScreenGeometry(QRect(QPoint(0, 0), GetParam()));
+    }
+};
+
+TEST_P(FirstMenuTest, TheLinkLabelStandsBesideTheWindowButtons)
+{
+    start();
+    const QSize screen = GetParam();
+    const int W = main->width();
+    EXPECT_EQ(W, screen.height() < 800 ? screen.width() : 1280);
+    EXPECT_EQ(main->PFormKontrol->geometry(), QRect(W - 72, 4, 68, 15));
+    const QRect label = main->lbKucukURL->geometry();
+    EXPECT_TRUE(main->lbKucukURL->isVisible());
+    EXPECT_EQ(label.right() + 1, W - 72 - 20);
+    EXPECT_EQ(label.y(), 3);
+    EXPECT_EQ(main->lbKucukURLGolge->pos(), label.topLeft() + QPoint(1, 1));
+    // On screen: the window shows more than its frame where the label stands.
+    EXPECT_NE(main->grab(label).toImage(), main->background().copy(label).toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstMenuTest,
+                         ::testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1280, 799), QSize(1280, 1024)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
 using StartUpTest = MainWindowFixture;
 
 TEST_F(StartUpTest, LoadingBuildsTheDocumentsAndTheMenu)

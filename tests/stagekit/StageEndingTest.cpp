@@ -3,8 +3,14 @@
 #include "core/CategorySettings.h"
 
 #include "platform/gui/FlexGrid.h"
+#include "platform/gui/PictureBox.h"
 #include "stagekit/StageButton.h"
 
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QWindow>
 #include <pugixml.hpp>
 
 using namespace talvendo;
@@ -238,5 +244,95 @@ TEST_F(StageEndingTest, ClosingTheProgramWithABoxOpenEndsCleanly)
     settle();
     EXPECT_TRUE(asker.isNull());
 }
+
+// The main window closed while a stage's box is open, by its close button or
+// by the window manager: the box, the stage window and the program end, with
+// nothing asked, recorded or saved. The input comes through the main window's
+// native window, as the competitor's does, so a box that held up the whole
+// main window would swallow the close.
+enum class CloseWay { CloseButton, WindowManager };
+
+class ProgramCloseTest : public StageFixture, public ::testing::WithParamInterface<CloseWay> {
+protected:
+    void SetUp() override
+    {
+        StageFixture::SetUp();
+        start();
+        messages.clear();
+    }
+    // A click at a point of the main window, delivered to its native window.
+    void clickMain(QPoint at)
+    {
+        QTest::mouseMove(main->windowHandle(), at);
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QByteArray settingsFile() const
+    {
+        QFile file(folder.filePath(QStringLiteral("settings.xml")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_P(ProgramCloseTest, TheBoxTheStageAndTheProgramEnd)
+{
+    StageWindow* w = openStage(Category::MentalAddition, Stage::RecallOrCompetition);
+    tickAt(w, 10);
+    const QPointer<StageWindow> asker(w);
+    const QByteArray settingsBefore = settingsFile();
+    const auto usedTime = [] {
+        return QString::fromUtf8(app().competitionDoc->category(Category::MentalAddition).attribute("used_time").value());
+    };
+    const QString usedTimeBefore = usedTime();
+
+    bool asked = false;
+    bool answered = false;
+    bool stageLeftTheBoxFirst = false;
+    QSignalSpy backClicks(w->btnBack, &StageButton::clicked);
+    QTimer::singleShot(0, main.get(), [&] {
+        whenBoxShows([&](QMessageBox* box) {
+            asked = true;
+            QObject::connect(box, &QObject::destroyed, [&] { stageLeftTheBoxFirst = !asker.isNull(); });
+            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the box holds up its stage window only";
+            // The stage window takes no input while its box is open.
+            clickMain(w->btnBack->mapTo(main.get(), w->btnBack->rect().center()));
+            EXPECT_EQ(backClicks.count(), 0);
+            if (GetParam() == CloseWay::CloseButton)
+                clickMain(main->PFormKontrol->mapTo(main.get(), QPoint(60, 7)));
+            else {
+                QCloseEvent request;
+                QApplication::sendEvent(main->windowHandle(), &request);
+            }
+            ASSERT_FALSE(asker.isNull());
+            EXPECT_FALSE(asker->trmSure->isActive());
+            EXPECT_FALSE(asker->trmMsgBox->isActive()) << "no tick comes after the window";
+        });
+        w->btnFinish_Click();
+        answered = true;
+    });
+    // A program that does not end is stopped here, and the test fails.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(3000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program ended";
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(answered) << "the asking procedure got its box's answer";
+    EXPECT_TRUE(stageLeftTheBoxFirst) << "the stage window is not deleted while its box's loop runs";
+    EXPECT_EQ(app().msgBoxWindow, nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->metaObject()->className() << " still on screen";
+    EXPECT_TRUE(visits.empty()) << "no screen follows the stage";
+    EXPECT_EQ(usedTime(), usedTimeBefore) << "no time recorded";
+    EXPECT_EQ(settingsFile(), settingsBefore) << "nothing saved";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    settle();
+    EXPECT_TRUE(asker.isNull()) << "the stage window is deleted once its box has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramCloseTest, ::testing::Values(CloseWay::CloseButton, CloseWay::WindowManager),
+                         [](const ::testing::TestParamInfo<CloseWay>& info) {
+                             return std::string(info.param == CloseWay::CloseButton ? "CloseButton" : "WindowManager");
+                         });
 
 } // namespace
