@@ -122,6 +122,24 @@ TEST_F(PaintTest, TheCurrentCellIsHighlightedWhenAsked)
     EXPECT_EQ(at(shot(), 90, 30), QColor(Qt::white));
 }
 
+// Texts are kept as pictures between paints; a kept "Yes" in one size must
+// never stand in for the same "Yes" in another.
+TEST_F(PaintTest, ATextIsDrawnInItsOwnSizeWhateverWasDrawnBefore)
+{
+    grid->setFontSize(14.25);
+    grid->setTextMatrix(0, 1, QStringLiteral("Yes"));
+    const QRect cell = grid->cellRect(0, 1);
+    const QImage large = shot().copy(cell);
+    grid->setCell(CellProperty::FontSize, 0, 1, 11.0);
+    const QImage small = shot().copy(cell);
+    EXPECT_NE(small, large) << "the smaller size is drawn";
+    grid->Clear();
+    grid->setTextMatrix(0, 1, QStringLiteral("Yes"));
+    EXPECT_EQ(shot().copy(cell), large) << "cleared, the cell is in the grid's size again";
+    grid->setCell(CellProperty::FontSize, 0, 1, 11.0);
+    EXPECT_EQ(shot().copy(cell), small);
+}
+
 TEST_F(PaintTest, ExtendLastColReachesTheRightEdge)
 {
     grid->setCols(2);

@@ -210,3 +210,76 @@ TEST_F(SettingsPagesTest, AHandEditedValueReadsTheSameEverywhere)
 }
 
 } // namespace
+
+namespace {
+
+// Everything a cell of the page is drawn with, and the page as drawn.
+struct PageLook {
+    QStringList cells;
+    QImage image;
+};
+
+PageLook lookOf(FlexGrid& g)
+{
+    PageLook look;
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            look.cells << QStringLiteral("(%1,%2) \"%3\" font %4 %5 %6 back %7 fore %8 style %9 align %10 picture %11")
+                              .arg(r)
+                              .arg(c)
+                              .arg(g.TextMatrix(r, c))
+                              .arg(g.cellFont(r, c).pixelSize())
+                              .arg(g.cellFont(r, c).bold())
+                              .arg(g.cellFont(r, c).underline())
+                              .arg(g.Cell(CellProperty::BackColor, r, c).value<QColor>().name())
+                              .arg(g.Cell(CellProperty::ForeColor, r, c).value<QColor>().name())
+                              .arg(g.Cell(CellProperty::TextStyle, r, c).toInt())
+                              .arg(g.Cell(CellProperty::Alignment, r, c).toInt())
+                              .arg(g.Cell(CellProperty::Picture, r, c).isValid());
+    look.image = g.viewport()->grab().toImage();
+    return look;
+}
+
+class PageAfterPageTest : public MainWindowFixture, public ::testing::WithParamInterface<CategoryId> {
+protected:
+    // A new run of the program on the same settings file: a grid that has
+    // drawn nothing yet.
+    void restart()
+    {
+        main.reset();
+        backdrop.reset();
+        resetAppState();
+        initSharedState(QStringLiteral("."));
+        setUpProgram(windows);
+        start();
+    }
+};
+
+// A page looks the same whichever pages were shown before it: nothing of
+// their fonts, colours, styles or alignments stays behind.
+TEST_P(PageAfterPageTest, APageBuiltAfterOthersLooksAsBuiltFirst)
+{
+    const CategoryId page = GetParam();
+    start();
+    for (CategoryId other = Category::first; other <= Category::last; ++other) {
+        if (other == page)
+            continue;
+        openPage(other);
+        main->gSettings->viewport()->grab(); // drawn, as the competitor sees it
+    }
+    openPage(page);
+    const PageLook after = lookOf(*main->gSettings);
+    restart();
+    openPage(page);
+    const PageLook first = lookOf(*main->gSettings);
+    EXPECT_EQ(after.cells, first.cells);
+    EXPECT_TRUE(after.image == first.image) << "drawn differently after the other pages";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageAfterPageTest,
+                         ::testing::Range<CategoryId>(Category::first, static_cast<CategoryId>(Category::last + 1)),
+                         [](const ::testing::TestParamInfo<CategoryId>& info) {
+                             return std::string(categoryName(info.param));
+                         });
+
+} // namespace
