@@ -230,7 +230,14 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
         if (!cell.picture.isNull()) {
             q.save();
             q.setClipRect(area, Qt::IntersectClip);
-            q.drawPixmap(alignedPosition(area, cell.picture.size(), cell.pictureAlignment), cell.picture);
+            const QRect placed(alignedPosition(area, cell.picture.size(), cell.pictureAlignment), cell.picture.size());
+            q.drawPixmap(placed.topLeft(), cell.picture);
+            if (highlighted) {
+                // The picture hides the highlighted ground: the colour goes
+                // over it instead, tinting its light parts as it would a cell.
+                q.setCompositionMode(QPainter::CompositionMode_Multiply);
+                q.fillRect(placed, back);
+            }
             q.restore();
         }
         if (text.isEmpty())

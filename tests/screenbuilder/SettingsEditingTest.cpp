@@ -202,4 +202,31 @@ TEST_F(SettingsEditingTest, PicturesAreChosenByClickOrEnter)
     EXPECT_STREQ(savedElement(saved, "SpeedCards").attribute("set02").value(), "1");
 }
 
+// The cursor on a picture row shows, on the picture it stands on, and
+// leaves the other picture as it was.
+TEST_F(SettingsEditingTest, TheCursorShowsOnThePictureRow)
+{
+    start();
+    for (const CategoryId category : {Category::SpeedCards, Category::MentalMultiplication}) {
+        SCOPED_TRACE(categoryName(category));
+        openPage(category);
+        const auto picture = [&](int col) { return grid().viewport()->grab().toImage().copy(grid().cellRect(2, col)); };
+        const QImage first = picture(2);
+        const QImage second = picture(3);
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        ASSERT_EQ(grid().Row(), 2);
+        EXPECT_NE(picture(2), first) << "the cursor on the first picture";
+        EXPECT_EQ(picture(3), second);
+        QTest::keyClick(&grid(), Qt::Key_Right);
+        ASSERT_EQ(grid().Col(), 3);
+        EXPECT_EQ(picture(2), first);
+        EXPECT_NE(picture(3), second) << "the cursor on the second picture";
+        QTest::keyClick(&grid(), Qt::Key_Left);
+        EXPECT_EQ(picture(3), second) << "gone with the cursor";
+        QTest::keyClick(&grid(), Qt::Key_Up);
+        ASSERT_EQ(grid().Row(), 0);
+        EXPECT_EQ(picture(2), first);
+    }
+}
+
 } // namespace
