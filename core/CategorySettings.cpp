@@ -2,7 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/SettingsFile.h"
+#include "core/SettingsRules.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -75,10 +77,13 @@ bool settingIs(const pugi::xml_node& element, const char* attribute, int value)
 
 namespace {
 
-// What a settings page offers for a setting the program computes with.
+// What a settings page offers for a setting, and what any other stored
+// value reads as.
 struct Offer {
     const char* attribute;
     std::vector<int> values;
+    int otherwise = 0;      // 0: the category's default
+    bool exactText = false; // only the plain digits of a value count ("01" is not 1)
 };
 
 std::vector<int> upTo(int last, int first = 1)
@@ -89,26 +94,36 @@ std::vector<int> upTo(int last, int first = 1)
     return values;
 }
 
-const std::vector<int> yesNo{1, 2};
+const std::vector<int> oneOrTwo{1, 2};
 const std::vector<int> concentration{5, 10, 15, 30, 45, 60};
+
+// Yes/No: Yes only as the number 1, anything else No; likewise the choices
+// the program reads as "the first only when 1".
+Offer yesNo(const char* attribute)
+{
+    return {attribute, oneOrTwo, 2};
+}
 
 const std::vector<Offer>& offers(CategoryId category)
 {
-    static const std::vector<Offer> speedCards{{"set01", upTo(3)}, {"set02", yesNo}, {"set03", yesNo}, {"set04", concentration}};
-    static const std::vector<Offer> marathon{{"set01", upTo(6)}, {"set02", yesNo}, {"set03", upTo(4)},
-                                             {"set04", yesNo},   {"set05", yesNo}, {"set06", yesNo},
+    static const std::vector<Offer> speedCards{{"set01", upTo(3)}, yesNo("set02"), yesNo("set03"), {"set04", concentration}};
+    static const std::vector<Offer> marathon{{"set01", upTo(6)}, yesNo("set02"),   {"set03", upTo(4)},
+                                             yesNo("set04"),     {"set05", oneOrTwo}, yesNo("set06"),
                                              {"set07", {1, 5, 10, 15, 30, 60}}, {"set08", concentration}};
-    static const std::vector<Offer> binary{{"set01", upTo(12)}, {"set02", yesNo}, {"set03", upTo(4)},
-                                           {"set04", yesNo},    {"set05", yesNo}, {"set06", yesNo},
+    static const std::vector<Offer> binary{{"set01", upTo(12)}, yesNo("set02"),   {"set03", upTo(4)},
+                                           yesNo("set04"),      {"set05", oneOrTwo}, yesNo("set06"),
                                            {"set07", {1, 5, 10, 30}}, {"set08", concentration}};
-    static const std::vector<Offer> namesFaces{{"set01", yesNo}, {"set02", {1, 5, 10, 15}}, {"set03", concentration}};
-    static const std::vector<Offer> flashLike{{"set01", yesNo}, {"set02", yesNo}, {"set03", concentration}};
-    static const std::vector<Offer> addition{{"set01", yesNo}, {"set02", upTo(4)}, {"set03", yesNo}, {"set04", concentration}};
-    static const std::vector<Offer> multiplication{{"set01", yesNo}, {"set02", yesNo}, {"set03", yesNo}, {"set04", concentration}};
-    static const std::vector<Offer> squareRoot{{"set01", yesNo}, {"set02", concentration}};
-    static const std::vector<Offer> calendar{{"set01", yesNo},  {"set02", upTo(7)}, {"set03", upTo(7)}, {"set04", yesNo},
-                                             {"set05", upTo(8)}, {"set06", yesNo},  {"set07", concentration}};
-    static const std::vector<Offer> division{{"set01", yesNo}, {"set02", upTo(8, 0)}, {"set03", yesNo}, {"set04", concentration}};
+    static const std::vector<Offer> namesFaces{yesNo("set01"), {"set02", {1, 5, 10, 15}}, {"set03", concentration}};
+    static const std::vector<Offer> flashLike{yesNo("set01"), yesNo("set02"), {"set03", concentration}};
+    static const std::vector<Offer> spoken{{"set01", oneOrTwo}, yesNo("set02"), {"set03", concentration}};
+    static const std::vector<Offer> addition{{"set01", oneOrTwo, 2, true}, {"set02", upTo(4)}, yesNo("set03"),
+                                             {"set04", concentration}};
+    static const std::vector<Offer> multiplication{{"set01", oneOrTwo, 2, true}, {"set02", oneOrTwo}, yesNo("set03"),
+                                                   {"set04", concentration}};
+    static const std::vector<Offer> squareRoot{yesNo("set01"), {"set02", concentration}};
+    static const std::vector<Offer> calendar{{"set01", oneOrTwo}, {"set02", upTo(7)}, {"set03", upTo(7)}, yesNo("set04"),
+                                             {"set05", upTo(8)},  yesNo("set06"),     {"set07", concentration}};
+    static const std::vector<Offer> division{yesNo("set01"), {"set02", upTo(8, 0)}, yesNo("set03"), {"set04", concentration}};
     static const std::vector<Offer> none;
     switch (category) {
     case Category::SpeedCards: return speedCards;
@@ -117,8 +132,8 @@ const std::vector<Offer>& offers(CategoryId category)
     case Category::NamesFaces: return namesFaces;
     case Category::FlashNumbers:
     case Category::FlashAnzan:
-    case Category::SpokenNumbers:
     case Category::NumbersAndShapes: return flashLike;
+    case Category::SpokenNumbers: return spoken;
     case Category::MentalAddition: return addition;
     case Category::MentalMultiplication: return multiplication;
     case Category::MentalSquareRoot: return squareRoot;
@@ -149,9 +164,11 @@ int validatedSetting(CategoryId category, const pugi::xml_node& element, const c
         if (std::strcmp(offer.attribute, attribute) != 0)
             continue;
         const std::optional<int> stored = wholeSetting(element, attribute);
-        if (stored && std::find(offer.values.begin(), offer.values.end(), *stored) != offer.values.end())
+        const bool offered = stored && std::find(offer.values.begin(), offer.values.end(), *stored) != offer.values.end()
+            && (!offer.exactText || std::to_string(*stored) == element.attribute(attribute).value());
+        if (offered)
             return *stored;
-        return fallback;
+        return offer.otherwise != 0 ? offer.otherwise : fallback;
     }
     return fallback;
 }
@@ -159,6 +176,23 @@ int validatedSetting(CategoryId category, const pugi::xml_node& element, const c
 int validatedSetting(CategoryId category, const char* attribute)
 {
     return validatedSetting(category, categorySettings(category), attribute);
+}
+
+int validatedDateFormat(const pugi::xml_node& element, LanguageId language)
+{
+    const int format = validatedSetting(Category::CalendarDates, element, "set05");
+    // The Chinese interfaces offer only the four formats written in digits.
+    const bool digitsOnly = language == Language::ChineseTraditional || language == Language::ChineseSimplified;
+    return format <= (digitsOnly ? 4 : 8) ? format : defaultSetting(Category::CalendarDates, "set05");
+}
+
+QString validatedGroupingPattern(CategoryId category, const pugi::xml_node& element)
+{
+    const int width = validatedSetting(category, element, "set01");
+    const QString whole = QString::number(width);
+    const QString split = QString::fromUtf8(element.attribute("set09").as_string()).trimmed();
+    const QStringList offered = GroupingPatternList(width).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return split == whole || offered.contains(split) ? split : whole;
 }
 
 pugi::xml_node categorySettings(CategoryId category)

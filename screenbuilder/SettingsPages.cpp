@@ -5,7 +5,6 @@
 #include "core/AppState.h"
 #include "core/CategorySettings.h"
 #include "core/Languages.h"
-#include "core/SettingsFile.h"
 #include "mainwindow/FrmMain.h"
 #include "core/SettingsRules.h"
 #include "platform/Rounding.h"
@@ -20,13 +19,13 @@ namespace talvendo {
 
 namespace {
 
+// Every value is shown as the settings reader gives it, which is what the
+// countdown and the stage windows use and what START stores back.
 enum class Kind {
-    Number,      // the stored text
-    YesNo,       // "1" Yes, anything else No
-    ChoiceOfTwo, // "1" the first entry, anything else the second
-    Choice,      // the entry at the stored position; none outside the list
-    Picture,     // two pictures, the stored one chosen
-    DateFormat,  // the formats the interface language offers
+    Number,     // the number
+    Choice,     // the entry at the position (Yes/No too)
+    Picture,    // two pictures, the one read chosen
+    DateFormat, // the formats the interface language offers
 };
 
 constexpr int valueRow = 420;
@@ -41,7 +40,6 @@ struct Value {
     int lastCol = 2;                      // the value range is (row, 2) to (row, lastCol)
     std::vector<const char*> entries = {}; // caption keys, or fixed texts when fixedTexts
     bool fixedTexts = false;
-    bool emptyOutside = false; // a value outside the entries shows nothing (Calendar Dates)
 };
 
 struct Page {
@@ -84,7 +82,7 @@ const Page& pageOf(CategoryId category)
                         {300, 2490, 2490, 15}, false,
                         {{0, "SettingsCaption1", "set01", Kind::Number},
                          {2, "SettingsCaption2", "set02", Kind::Picture, 3},
-                         {4, "SettingsCaption28", "set03", Kind::YesNo, 2, yesNo},
+                         {4, "SettingsCaption28", "set03", Kind::Choice, 2, yesNo},
                          {6, "SettingsCaption3", "set04", Kind::Number}},
                         QStringLiteral(",0;2,2;2,2;3,4;2,6;2,"), {4}, 75, 35, "SettingsCaption1"};
         speedCards.pictureAlignment = 7;
@@ -96,11 +94,11 @@ const Page& pageOf(CategoryId category)
 
         Page digits{Category::NumbersMarathon, 15, 5, alternating(15), {300, 1500, 0, 15}, true,
                     {{0, "SettingsCaption6", "set01", Kind::Number},
-                     {2, "SettingsCaption8", "set02", Kind::ChoiceOfTwo, 3, {"SettingsCaption9", "SettingsCaption10"}},
+                     {2, "SettingsCaption8", "set02", Kind::Choice, 3, {"SettingsCaption9", "SettingsCaption10"}},
                      {4, "SettingsCaption7", "set03", Kind::Number},
-                     {6, "SettingsCaption12", "set04", Kind::ChoiceOfTwo, 3, {"SettingsCaption13", "SettingsCaption44"}},
-                     {8, "SettingsCaption29", "set05", Kind::ChoiceOfTwo, 3, {"SettingsCaption30", "SettingsCaption31"}},
-                     {10, "SettingsCaption28", "set06", Kind::YesNo, 2, yesNo},
+                     {6, "SettingsCaption12", "set04", Kind::Choice, 3, {"SettingsCaption13", "SettingsCaption44"}},
+                     {8, "SettingsCaption29", "set05", Kind::Choice, 3, {"SettingsCaption30", "SettingsCaption31"}},
+                     {10, "SettingsCaption28", "set06", Kind::Choice, 2, yesNo},
                      {12, "SettingsCaption11", "set07", Kind::Number},
                      {14, "SettingsCaption3", "set08", Kind::Number}},
                     QStringLiteral(",0;2,4;2,8;2,10;2,12;2,14;2,"), {4}, 5, 20};
@@ -111,14 +109,14 @@ const Page& pageOf(CategoryId category)
         p.push_back(digits);
 
         p.push_back({Category::NamesFaces, 5, 4, alternating(5), {300, 1500, 15}, false,
-                     {{0, "SettingsCaption28", "set01", Kind::YesNo, 2, yesNo},
+                     {{0, "SettingsCaption28", "set01", Kind::Choice, 2, yesNo},
                       {2, "SettingsCaption11", "set02", Kind::Number},
                       {4, "SettingsCaption3", "set03", Kind::Number}},
                      QStringLiteral(",0;2,2;2,4;2,"), {4, 2}, 110, 60});
 
         Page flash{Category::FlashNumbers, 5, 4, alternating(5), {300, 1500, 15}, false,
-                   {{0, "SettingsCaption56", "set01", Kind::YesNo, 2, yesNo},
-                    {2, "SettingsCaption28", "set02", Kind::YesNo, 2, yesNo},
+                   {{0, "SettingsCaption56", "set01", Kind::Choice, 2, yesNo},
+                    {2, "SettingsCaption28", "set02", Kind::Choice, 2, yesNo},
                     {4, "SettingsCaption3", "set03", Kind::Number}},
                    QStringLiteral(",0;2,2;2,4;2,"), {2}, 90, 60};
         p.push_back(flash);
@@ -128,20 +126,20 @@ const Page& pageOf(CategoryId category)
         p.push_back(flash);
 
         p.push_back({Category::SpokenNumbers, 5, 5, alternating(5), {300, 1500, 2700, 0}, true,
-                     {{0, "SettingsCaption61", "set01", Kind::ChoiceOfTwo, 3, {"English", "Turkish"}, true},
-                      {2, "SettingsCaption28", "set02", Kind::YesNo, 2, yesNo},
+                     {{0, "SettingsCaption61", "set01", Kind::Choice, 3, {"English", "Turkish"}, true},
+                      {2, "SettingsCaption28", "set02", Kind::Choice, 2, yesNo},
                       {4, "SettingsCaption3", "set03", Kind::Number}},
                      QStringLiteral(",0;2,2;2,4;2,"), {3}, 90, 60});
 
         p.push_back({Category::MentalSquareRoot, 3, 4, alternating(3), {300, 1500, 15}, false,
-                     {{0, "SettingsCaption28", "set01", Kind::YesNo, 2, yesNo},
+                     {{0, "SettingsCaption28", "set01", Kind::Choice, 2, yesNo},
                       {2, "SettingsCaption3", "set02", Kind::Number}},
                      QStringLiteral(",0;2,2;2,"), {2}, 110, 60});
 
         Page addition{Category::MentalAddition, 7, 5, alternating(7), {300, 1500, 2175, 15}, true,
-                      {{0, "SettingsCaption15", "set01", Kind::ChoiceOfTwo, 3, direction},
+                      {{0, "SettingsCaption15", "set01", Kind::Choice, 3, direction},
                        {2, "SettingsCaption6", "set02", Kind::Number},
-                       {4, "SettingsCaption28", "set03", Kind::YesNo, 2, yesNo},
+                       {4, "SettingsCaption28", "set03", Kind::Choice, 2, yesNo},
                        {6, "SettingsCaption3", "set04", Kind::Number}},
                       QStringLiteral(",0;2,2;2,4;2,6;2,"), {2}, 100, 50};
         addition.valueFontFirstCol = 2;
@@ -151,9 +149,9 @@ const Page& pageOf(CategoryId category)
         Page multiplication{Category::MentalMultiplication, 7, 6,
                             {valueRow, spacerRow, pictureRow, spacerRow, valueRow, spacerRow, valueRow},
                             {300, 1500, 2040, 675, 15}, true,
-                            {{0, "SettingsCaption15", "set01", Kind::ChoiceOfTwo, 4, direction},
+                            {{0, "SettingsCaption15", "set01", Kind::Choice, 4, direction},
                              {2, "SettingsCaption18", "set02", Kind::Picture, 3},
-                             {4, "SettingsCaption28", "set03", Kind::YesNo, 2, yesNo},
+                             {4, "SettingsCaption28", "set03", Kind::Choice, 2, yesNo},
                              {6, "SettingsCaption3", "set04", Kind::Number}},
                             QStringLiteral(",0;2,2;2,2;3,4;2,6;2,"), {4}, 75, 35, "SettingsCaption15"};
         multiplication.pictureAlignment = 1;
@@ -165,18 +163,18 @@ const Page& pageOf(CategoryId category)
 
         // set02 of Mental Division has no row: the page never shows it.
         p.push_back({Category::MentalDivision, 5, 6, alternating(5), {300, 1500, 2040, 675, 15}, true,
-                     {{0, "SettingsCaption15", "set01", Kind::ChoiceOfTwo, 4, direction},
-                      {2, "SettingsCaption28", "set03", Kind::YesNo, 2, yesNo},
+                     {{0, "SettingsCaption15", "set01", Kind::Choice, 4, direction},
+                      {2, "SettingsCaption28", "set03", Kind::Choice, 2, yesNo},
                       {4, "SettingsCaption3", "set04", Kind::Number}},
                      QStringLiteral(",0;2,2;2,4;2,"), {4}, 75, 35, "SettingsCaption15"});
 
         Page calendar{Category::CalendarDates, 13, 6, alternating(13), {300, 1500, 750, 4650, 15}, true,
-                      {{0, "SettingsCaption32", "set01", Kind::Choice, 4, {"SettingsCaption33", "SettingsCaption34"}, false, true},
-                       {2, "SettingsCaption35", "set02", Kind::Choice, 3, weekdays, false, true},
-                       {4, "SettingsCaption36", "set03", Kind::Choice, 3, weekdays, false, true},
-                       {6, "SettingsCaption45", "set04", Kind::Choice, 2, yesNo, false, true},
+                      {{0, "SettingsCaption32", "set01", Kind::Choice, 4, {"SettingsCaption33", "SettingsCaption34"}},
+                       {2, "SettingsCaption35", "set02", Kind::Choice, 3, weekdays},
+                       {4, "SettingsCaption36", "set03", Kind::Choice, 3, weekdays},
+                       {6, "SettingsCaption45", "set04", Kind::Choice, 2, yesNo},
                        {8, "SettingsCaption18", "set05", Kind::DateFormat, 3},
-                       {10, "SettingsCaption28", "set06", Kind::Choice, 2, yesNo, false, true},
+                       {10, "SettingsCaption28", "set06", Kind::Choice, 2, yesNo},
                        {12, "SettingsCaption3", "set07", Kind::Number}},
                       QStringLiteral(",0;2,2;2,4;2,6;2,8;2,10;2,12;2,"), {4}, 5, 30};
         calendar.valueFontFirstCol = 2;
@@ -188,21 +186,6 @@ const Page& pageOf(CategoryId category)
         if (page.category == category)
             return page;
     return pages.front();
-}
-
-QString attribute(const pugi::xml_node& element, const char* name)
-{
-    return QString::fromUtf8(element.attribute(name).value());
-}
-
-// The stored value as a number, as the page computes with it; whether it
-// was one at all.
-int number(const QString& text, bool* ok = nullptr)
-{
-    const std::optional<int> value = wholeSetting(std::string_view(text.toUtf8().constData()));
-    if (ok)
-        *ok = value.has_value();
-    return value.value_or(0);
 }
 
 QString entryText(const Value& value, int index)
@@ -236,81 +219,28 @@ void writeRange(FlexGrid& g, const Value& v, const QString& text)
 void showValue(FrmMain& main, const Page& page, const Value& v, const pugi::xml_node& element)
 {
     FlexGrid& g = *main.gSettings;
-    const QString stored = attribute(element, v.attribute);
-    const int position = number(stored) - 1;
+    const int value = v.kind == Kind::DateFormat ? validatedDateFormat(element, app().languageIndex)
+                                                 : validatedSetting(page.category, element, v.attribute);
     switch (v.kind) {
-    case Kind::Number: g.setTextMatrix(v.row, 2, stored); break;
-    case Kind::YesNo:
-    case Kind::ChoiceOfTwo:
-        writeRange(g, v, entryText(v, position == 0 ? 0 : 1));
-        g.setCell(CellProperty::Data, v.row, 2, QString::number(position));
-        break;
+    case Kind::Number: g.setTextMatrix(v.row, 2, QString::number(value)); break;
     case Kind::Choice:
-        writeRange(g, v, entryText(v, position));
-        g.setCell(CellProperty::Data, v.row, 2, QString::number(position));
+        writeRange(g, v, entryText(v, value - 1));
+        g.setCell(CellProperty::Data, v.row, 2, QString::number(value - 1));
         break;
     case Kind::Picture: {
-        const bool first = stored == QLatin1String("1");
+        const bool first = value == 1;
         g.setCell(CellProperty::Picture, v.row, 2, QVariant::fromValue(main.smallPicture(first ? page.pictures[0] : page.pictures[2])));
         g.setCell(CellProperty::Picture, v.row, 3, QVariant::fromValue(main.smallPicture(first ? page.pictures[1] : page.pictures[3])));
         g.setCell(CellProperty::Data, v.row, 2, first ? QStringLiteral("1") : QStringLiteral("2"));
         break;
     }
     case Kind::DateFormat: {
-        const LanguageId language = app().languageIndex;
-        int data = position;
-        // The Chinese interfaces offer the four formats in digits only: a
-        // stored format beyond them shows as the first.
-        if ((language == 6 || language == 7) && number(stored) > 4)
-            data = 0;
-        const auto formats = dateFormats(language);
-        const QString text = data >= 0 && data < static_cast<int>(formats.size()) ? caption(formats[static_cast<std::size_t>(data)]) : QString();
-        writeRange(g, v, text);
-        g.setCell(CellProperty::Data, v.row, 2, QString::number(data));
+        const auto formats = dateFormats(app().languageIndex);
+        writeRange(g, v, caption(formats[static_cast<std::size_t>(value - 1)]));
+        g.setCell(CellProperty::Data, v.row, 2, QString::number(value - 1));
         break;
     }
     }
-}
-
-// Names and Faces shows its values under a guard: a missing attribute or
-// a timer value that is no number gives the minutes and the concentration
-// their defaults.
-void showNamesFacesValues(FrmMain& main, const pugi::xml_node& element)
-{
-    FlexGrid& g = *main.gSettings;
-    bool failed = false;
-    const auto timer = element.attribute("set01");
-    bool numeric = false;
-    const int position = number(QString::fromUtf8(timer.value()), &numeric) - 1;
-    g.setTextMatrix(0, 2, caption(position == 0 ? "SettingsCaption26" : "SettingsCaption27"));
-    if (!timer || !numeric)
-        failed = true;
-    else
-        g.setCell(CellProperty::Data, 0, 2, QString::number(position));
-    for (const auto& [row, name] : {std::pair{2, "set02"}, std::pair{4, "set03"}}) {
-        const auto a = element.attribute(name);
-        if (a)
-            g.setTextMatrix(row, 2, QString::fromUtf8(a.value()));
-        else
-            failed = true;
-    }
-    if (failed) {
-        g.setTextMatrix(2, 2, QStringLiteral("15"));
-        g.setTextMatrix(4, 2, QStringLiteral("60"));
-    }
-}
-
-// The digit pages' group width and height: a value the page cannot compute
-// with (no number, or 0) is shown as the default.
-QString usableSize(const pugi::xml_node& element, const char* name, CategoryId category)
-{
-    const QString stored = attribute(element, name);
-    bool ok = false;
-    if (number(stored, &ok) > 0 && ok)
-        return stored;
-    const auto& defaults = settingsDefaults(category);
-    const std::size_t index = static_cast<std::size_t>(QString::fromLatin1(name).mid(3).toInt() - 1);
-    return index < defaults.size() ? QString::fromLatin1(defaults[index]) : QStringLiteral("1");
 }
 
 } // namespace
@@ -401,23 +331,10 @@ void BuildSettingsPage(FrmMain& main, ScreenBuild& build)
         g.setTextMatrix(v.row, 0, caption(v.captionKey));
         g.setTextMatrix(v.row, 1, QStringLiteral(":"));
     }
-    if (category == Category::NamesFaces) {
-        showNamesFacesValues(main, element);
-    } else if (digitPage) {
-        const QString width = usableSize(element, "set01", category);
-        g.setTextMatrix(0, 2, width);
-        g.setTextMatrix(0, 3, width);
-        for (const Value& v : page.values)
-            if (v.row != 0)
-                showValue(main, page, v, element);
-        g.setTextMatrix(4, 2, usableSize(element, "set03", category));
-        // A missing pattern leaves the width: the pattern of one run.
-        if (const auto pattern = element.attribute("set09"))
-            g.setTextMatrix(0, 3, QString::fromUtf8(pattern.value()));
-    } else {
-        for (const Value& v : page.values)
-            showValue(main, page, v, element);
-    }
+    for (const Value& v : page.values)
+        showValue(main, page, v, element);
+    if (digitPage)
+        g.setTextMatrix(0, 3, validatedGroupingPattern(category, element));
 
     // 14: the cells the cursor may reach.
     main.editableCells = page.editableCells;

@@ -71,9 +71,9 @@ StageWindow::StageWindow(const StageWindowFacts& facts, QWidget* parent)
     const pugi::xml_node settings = categorySettings(facts.category);
     clock_.timeLimit = facts.limitFromSettings();
     if (facts.showClockSetting)
-        clock_.showClock = settingIs(settings, facts.showClockSetting, 1);
+        clock_.showClock = validatedSetting(facts.category, settings, facts.showClockSetting) == 1;
     if (facts.beepSetting)
-        playBeep_ = settingIs(settings, facts.beepSetting, 1);
+        playBeep_ = validatedSetting(facts.category, settings, facts.beepSetting) == 1;
 
     if (facts.hasClock()) {
         picTime = new PictureBox(this);

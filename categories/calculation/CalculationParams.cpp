@@ -2,7 +2,6 @@
 
 #include "core/CategorySettings.h"
 
-#include <cstring>
 #include <pugixml.hpp>
 
 namespace talvendo {
@@ -19,20 +18,19 @@ int CalculationParams::startColumn() const
 CalculationSettings readCalculationSettings(CategoryId category, const pugi::xml_node& element)
 {
     CalculationSettings s;
-    // The typing direction is compared as text in the two categories whose
-    // windows always did so, as a number in Division.
-    const bool directionIsTextOne = std::strcmp(element.attribute("set01").as_string(), "1") == 0;
+    // The typing direction is the plain text "1" in Additions and
+    // Multiplications, the number 1 in Division: the settings reader knows.
     switch (category) {
     case Category::MentalMultiplication:
-        s.rightToLeft = directionIsTextOne;
-        s.questionFormat = wholeSetting(element, "set02").value_or(defaultSetting(category, "set02"));
+        s.rightToLeft = validatedSetting(category, element, "set01") == 1;
+        s.questionFormat = validatedSetting(category, element, "set02");
         break;
     case Category::MentalAddition:
-        s.rightToLeft = directionIsTextOne;
+        s.rightToLeft = validatedSetting(category, element, "set01") == 1;
         s.digitGroupSize = validatedSetting(category, element, "set02");
         break;
     case Category::MentalDivision:
-        s.rightToLeft = settingIs(element, "set01", 1);
+        s.rightToLeft = validatedSetting(category, element, "set01") == 1;
         s.digitSetting = validatedSetting(category, element, "set02");
         break;
     default:

@@ -13,9 +13,9 @@ CalendarSettings readCalendarSettings(const pugi::xml_node& settings, LanguageId
     s.dayAbbrevSet = choice("set01");
     s.firstButtonDay = static_cast<WeekdayCode>(choice("set02") - 1);
     s.keyZeroDay = static_cast<WeekdayCode>(choice("set03") - 1);
-    s.highlightActive = settingIs(settings, "set04", 1);
-    s.dateFormat = usableDateFormat(choice("set05"), language);
-    s.showClock = settingIs(settings, "set06", 1);
+    s.highlightActive = choice("set04") == 1;
+    s.dateFormat = validatedDateFormat(settings, language);
+    s.showClock = choice("set06") == 1;
     return s;
 }
 

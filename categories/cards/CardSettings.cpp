@@ -9,7 +9,7 @@ CardSettings readCardSettings(const pugi::xml_node& settings)
 {
     CardSettings s;
     s.cardsPerPage = validatedSetting(Category::SpeedCards, settings, "set01");
-    s.symbolSystem = settingIs(settings, "set02", 1) ? 1 : 2;
+    s.symbolSystem = validatedSetting(Category::SpeedCards, settings, "set02");
     return s;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/CategorySettings.h"
 #include "core/CompetitionDocument.h"
-#include "core/SettingsRules.h"
 #include "platform/RandomSource.h"
 
 #include <QStringList>
@@ -46,19 +45,12 @@ DigitSettings readDigitSettings(const DigitCategoryParams& params, const pugi::x
     const CategoryId c = params.category;
     DigitSettings s;
     s.blockWidth = validatedSetting(c, settings, "set01");
-    s.rowEnds = settingIs(settings, "set02", 1);
+    s.rowEnds = validatedSetting(c, settings, "set02") == 1;
     s.blockHeight = validatedSetting(c, settings, "set03");
-    s.pageEnds = settingIs(settings, "set04", 1);
-    s.sequentialNumbers = settingIs(settings, "set05", 2);
-    s.showClock = settingIs(settings, "set06", 1);
-
-    // The split must be one the page offers for this width; a blank one is
-    // the whole group as one run.
-    const QString split = QString::fromUtf8(settings.attribute("set09").as_string()).trimmed();
-    const QString width = QString::number(s.blockWidth);
-    const QStringList offered = GroupingPatternList(s.blockWidth).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    const bool usable = split == width || offered.contains(split);
-    s.runWidths = runsOf(usable ? split : width);
+    s.pageEnds = validatedSetting(c, settings, "set04") == 1;
+    s.sequentialNumbers = validatedSetting(c, settings, "set05") == 2;
+    s.showClock = validatedSetting(c, settings, "set06") == 1;
+    s.runWidths = runsOf(validatedGroupingPattern(c, settings));
     return s;
 }
 

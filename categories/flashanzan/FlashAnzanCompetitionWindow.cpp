@@ -118,7 +118,7 @@ void FlashArea::paintEvent(QPaintEvent* event)
 FlashAnzanCompetitionWindow::FlashAnzanCompetitionWindow(const StageWindowFacts& facts, QWidget* parent)
     : StageWindow(facts, parent)
 {
-    playBeep = settingIs(categorySettings(facts.category), "set01", 1);
+    playBeep = validatedSetting(facts.category, categorySettings(facts.category), "set01") == 1;
 
     pZemin = makeBox<FlashArea>(this, "pZemin", colours::flashArea);
     pHazirlik = makeBox(pZemin, "pHazirlik", colours::panel);

@@ -908,16 +908,30 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         setFocus(Qt::MouseFocusReason);
     const bool left = event->button() == Qt::LeftButton;
     const bool onCell = row >= FixedRows() && col >= FixedCols() && row >= 0 && col >= 0;
-    const bool wasCurrent = row == row_ && col == col_;
+    // Where the mouse edits, merged cells are one box and edited as one: a
+    // click on any part of it is a click on the box's current cell, or else
+    // on its first cell when the part clicked cannot be entered.
+    const bool editsByMouse = editable_ == FlexEdit::KeyboardMouse;
+    const CellRange box = onCell ? model_.mergedRange(row, col) : CellRange{row, col, row, col};
+    int targetRow = row;
+    int targetCol = col;
+    if (editsByMouse && box.contains(row_, col_)) {
+        targetRow = row_;
+        targetCol = col_;
+    }
+    const bool wasCurrent = targetRow == row_ && targetCol == col_;
     if (left && onCell) {
-        if (editing_ && (row != editRow_ || col != editCol_))
+        if (editing_ && (targetRow != editRow_ || targetCol != editCol_))
             commitEdit(true);
-        if (moveTo(row, col))
+        bool moved = moveTo(targetRow, targetCol);
+        if (!moved && !wasCurrent && editsByMouse && (box.row1 != targetRow || box.col1 != targetCol))
+            moved = moveTo(box.row1, box.col1);
+        if (moved)
             ShowCell(row_, col_);
     }
     emit MouseDown(vbButton(event->button()), vbShift(event->modifiers()), event->position().x(),
                    event->position().y());
-    if (left && onCell && editable_ == FlexEdit::KeyboardMouse && row == row_ && col == col_) {
+    if (left && onCell && editsByMouse && box.contains(row_, col_)) {
         if (!activeComboList().isEmpty() || wasCurrent)
             EditCell();
     }

@@ -298,6 +298,8 @@ private:
     // Painting.
     void paintRegion(QPainter& p, int rowFrom, int rowTo, int colFrom, int colTo, const QRect& clip) const;
     void paintBlock(QPainter& p, const CellRange& block, const QRect& rect) const;
+    // What tells a cell's font from another: its size, boldness and underline.
+    quint64 cellFontKey(int row, int col) const;
     QColor cellBackColor(int row, int col, bool fixed) const;
     QColor cellForeColor(int row, int col, bool fixed) const;
     bool isHighlighted(int row, int col) const;

@@ -39,28 +39,47 @@ QPoint alignedPosition(const QRect& area, const QSize& size, int code)
     return {x, y};
 }
 
+// A cell's font by the values that tell it from another.
+struct CellFontLook {
+    double points;
+    bool bold;
+    bool underline;
+    quint64 key() const
+    {
+        return (static_cast<quint64>(std::llround(points * 100.0)) << 2) | (bold ? 2u : 0u) | (underline ? 1u : 0u);
+    }
+};
+
+CellFontLook cellFontLook(const FlexGridModel& model, int row, int col, double gridPoints, bool gridBold)
+{
+    CellFontLook look{gridPoints, gridBold, false};
+    if (model.valid(row, col)) {
+        const FlexCell& cell = model.cell(row, col);
+        if (cell.fontSize > 0)
+            look.points = cell.fontSize;
+        if (cell.bold >= 0)
+            look.bold = cell.bold != 0;
+        look.underline = cell.underline > 0;
+    }
+    return look;
+}
+
 } // namespace
+
+quint64 FlexGrid::cellFontKey(int row, int col) const
+{
+    return cellFontLook(model_, row, col, fontSize_, fontBold_).key();
+}
 
 QFont FlexGrid::cellFont(int row, int col) const
 {
-    double points = fontSize_;
-    bool bold = fontBold_;
-    bool underline = false;
-    if (model_.valid(row, col)) {
-        const FlexCell& cell = model_.cell(row, col);
-        if (cell.fontSize > 0)
-            points = cell.fontSize;
-        if (cell.bold >= 0)
-            bold = cell.bold != 0;
-        underline = cell.underline > 0;
-    }
-    const quint64 key = (static_cast<quint64>(std::llround(points * 100.0)) << 2) | (bold ? 2u : 0u)
-        | (underline ? 1u : 0u);
+    const CellFontLook look = cellFontLook(model_, row, col, fontSize_, fontBold_);
+    const quint64 key = look.key();
     const auto cached = fontCache_.constFind(key);
     if (cached != fontCache_.constEnd())
         return *cached;
-    QFont font = makeFont(fontName_, points, bold ? QFont::Bold : QFont::Normal);
-    font.setUnderline(underline);
+    QFont font = makeFont(fontName_, look.points, look.bold ? QFont::Bold : QFont::Normal);
+    font.setUnderline(look.underline);
     fontCache_.insert(key, font);
     return font;
 }
@@ -211,7 +230,14 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
         if (!cell.picture.isNull()) {
             q.save();
             q.setClipRect(area, Qt::IntersectClip);
-            q.drawPixmap(alignedPosition(area, cell.picture.size(), cell.pictureAlignment), cell.picture);
+            const QRect placed(alignedPosition(area, cell.picture.size(), cell.pictureAlignment), cell.picture.size());
+            q.drawPixmap(placed.topLeft(), cell.picture);
+            if (highlighted) {
+                // The picture hides the highlighted ground: the colour goes
+                // over it instead, tinting its light parts as it would a cell.
+                q.setCompositionMode(QPainter::CompositionMode_Multiply);
+                q.fillRect(placed, back);
+            }
             q.restore();
         }
         if (text.isEmpty())
@@ -239,11 +265,12 @@ void FlexGrid::paintBlock(QPainter& p, const CellRange& block, const QRect& rect
         draw(p, rect);
     } else {
         const int code = cell.alignment >= 0 ? cell.alignment : model_.colAlignment(c1);
-        const QFont font = cellFont(r1, c1);
+        // The fonts are sized in pixels (their point size reads -1): the key
+        // is the cell's own size, so a text kept in one size never stands
+        // in for the same text in another.
         const BlockLook look{text,
-                             font.family(),
-                             (static_cast<quint64>(std::llround(font.pointSizeF() * 100.0)) << 2)
-                                 | (font.bold() ? 2u : 0u) | (font.underline() ? 1u : 0u),
+                             fontName_,
+                             cellFontKey(r1, c1),
                              rect.size(),
                              code | (wordWrap_ ? 0x100 : 0),
                              back.rgba(),

@@ -119,7 +119,7 @@ TEST(CalculationParamsTest, SettingsAreReadAsEachWindowReadsThem)
     const Case cases[] = {
         {Category::MentalMultiplication, "1", "1", true, 1, 1, 3},
         {Category::MentalMultiplication, "01", "2", false, 2, 1, 3}, // the text "1" only
-        {Category::MentalMultiplication, "2", "3", false, 3, 1, 3},  // one line, no dots
+        {Category::MentalMultiplication, "2", "3", false, 1, 1, 3},  // not offered: the default, as the page shows it
         {Category::MentalMultiplication, "1", "x", true, 1, 1, 3},   // not a number: the default
         {Category::MentalAddition, "01", "4", false, 1, 4, 3},
         {Category::MentalAddition, "1", "0", true, 1, 1, 3}, // a width of 0 divides by zero

@@ -88,12 +88,12 @@ TEST_F(CompetitionWindowTest, OptionDotsStandUnderTheDigitsOfBothFactors)
 TEST_F(CompetitionWindowTest, SettingsAtTheirEdges)
 {
     set(Category::MentalMultiplication, "set01", "01");
-    set(Category::MentalMultiplication, "set02", "3");
+    set(Category::MentalMultiplication, "set02", "3"); // not offered: the first format, as the page shows it
     CalculationCompetitionWindow* w = compete(Category::MentalMultiplication);
     EXPECT_FALSE(w->params.rightToLeft);
-    EXPECT_EQ(w->gSoru->Cols(), 36);
+    EXPECT_EQ(w->gSoru->Cols(), 18);
     EXPECT_TRUE(w->pOpt.empty());
-    EXPECT_EQ(w->gSoru->Col(), 19);
+    EXPECT_EQ(w->gSoru->Col(), 1);
 
     set(Category::MentalDivision, "set01", "01");
     set(Category::MentalDivision, "set02", "9"); // no stage time for 22 digits: the default

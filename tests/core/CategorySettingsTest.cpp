@@ -76,4 +76,86 @@ TEST(CategorySettings, YesIsTheNumberOneHoweverWritten)
     }
 }
 
+// The choices the program reads as "the first only when 1" read anything
+// else as the second, not as the default; the typing direction of Additions
+// and Multiplications counts only the plain text "1".
+TEST(CategorySettings, TwoWayChoicesReadAnythingButOneAsTheSecond)
+{
+    const struct {
+        CategoryId category;
+        const char* attribute;
+        const char* stored; // null: the attribute is missing
+        int value;
+    } cases[] = {
+        {Category::SpeedCards, "set03", "1", 1},          {Category::SpeedCards, "set03", "1.0", 1},
+        {Category::SpeedCards, "set03", " 01", 1},        {Category::SpeedCards, "set03", "2", 2},
+        {Category::SpeedCards, "set03", "3", 2},          {Category::SpeedCards, "set03", "abc", 2},
+        {Category::SpeedCards, "set03", "-2147483648", 2}, {Category::SpeedCards, "set03", nullptr, 2},
+        {Category::SpeedCards, "set02", "0", 2},          {Category::NumbersMarathon, "set02", "x", 2},
+        {Category::MentalDivision, "set01", "01", 1},     {Category::MentalDivision, "set01", "5", 2},
+        {Category::MentalAddition, "set01", "1", 1},      {Category::MentalAddition, "set01", "01", 2},
+        {Category::MentalAddition, "set01", " 1", 2},     {Category::MentalAddition, "set01", "1.0", 2},
+        {Category::MentalMultiplication, "set01", "2", 2}, {Category::MentalMultiplication, "set01", "x", 2},
+        // Choices that read as their default.
+        {Category::NumbersMarathon, "set05", "3", 1},     {Category::NumbersMarathon, "set05", "2.0", 2},
+        {Category::SpokenNumbers, "set01", "3", 1},       {Category::CalendarDates, "set01", "0", 1},
+        {Category::MentalMultiplication, "set02", "3", 1}, {Category::MentalMultiplication, "set02", "01", 1},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        pugi::xml_node element = doc.append_child(categoryName(c.category));
+        if (c.stored)
+            element.append_attribute(c.attribute).set_value(c.stored);
+        EXPECT_EQ(validatedSetting(c.category, element, c.attribute), c.value)
+            << categoryName(c.category) << ' ' << c.attribute << "=\"" << (c.stored ? c.stored : "(missing)") << '"';
+    }
+}
+
+TEST(CategorySettings, AGroupingPatternMustFitTheWidth)
+{
+    const struct {
+        CategoryId category;
+        const char* width;
+        const char* pattern; // null: the attribute is missing
+        const char* read;
+    } cases[] = {
+        {Category::NumbersMarathon, "3", "1-2", "1-2"},   {Category::NumbersMarathon, "3", " 2-1 ", "2-1"},
+        {Category::NumbersMarathon, "3", "3", "3"},       {Category::NumbersMarathon, "3", "3-3-4", "3"},
+        {Category::NumbersMarathon, "3", "1-1", "3"},     {Category::NumbersMarathon, "3", "", "3"},
+        {Category::NumbersMarathon, "3", nullptr, "3"},   {Category::NumbersMarathon, "1", "1", "1"},
+        {Category::NumbersMarathon, "1", "1-1", "1"},     {Category::NumbersMarathon, "7", "3-3-4", "2"},
+        {Category::BinaryDigits, "10", "3-3-4", "3-3-4"}, {Category::BinaryDigits, "13", "3-3-4", "3"},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        pugi::xml_node element = doc.append_child(categoryName(c.category));
+        element.append_attribute("set01").set_value(c.width);
+        if (c.pattern)
+            element.append_attribute("set09").set_value(c.pattern);
+        EXPECT_EQ(validatedGroupingPattern(c.category, element), QString::fromLatin1(c.read))
+            << categoryName(c.category) << " width \"" << c.width << "\" pattern \"" << (c.pattern ? c.pattern : "(missing)")
+            << '"';
+    }
+}
+
+TEST(CategorySettings, TheDateFormatIsOneTheLanguageOffers)
+{
+    const struct {
+        const char* stored;
+        LanguageId language;
+        int format;
+    } cases[] = {
+        {"8", Language::English, 8},           {"5", Language::French, 5},
+        {"9", Language::English, 1},           {"x", Language::German, 1},
+        {"4", Language::ChineseTraditional, 4}, {"5", Language::ChineseTraditional, 1},
+        {"8", Language::ChineseSimplified, 1},  {"-2147483648", Language::Turkish, 1},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        pugi::xml_node element = doc.append_child("CalendarDates");
+        element.append_attribute("set05").set_value(c.stored);
+        EXPECT_EQ(validatedDateFormat(element, c.language), c.format) << '"' << c.stored << "\" in language " << c.language;
+    }
+}
+
 } // namespace

@@ -212,6 +212,42 @@ TEST_F(EditTest, EnterEndsTheEditAndEscapeRestoresTheText)
     EXPECT_EQ(log.last(), QStringLiteral("afterEdit 1,1"));
 }
 
+// Merged cells are one box: a click on any part of it opens the box's list,
+// whether the cursor stands elsewhere or on the box already. Only the box's
+// first cell can be entered, as on a page whose value spans three columns.
+TEST_F(EditTest, AClickAnywhereOnAMergedBoxOpensItsList)
+{
+    grid->setMergeCells(MergeMode::RestrictRows);
+    grid->setMergeRow(2, true);
+    for (int c = 1; c <= 3; ++c)
+        grid->setTextMatrix(2, c, QStringLiteral("right to left"));
+    QObject::connect(grid.get(), &FlexGrid::BeforeRowColChange, [](int, int, int r, int c, bool& cancel) {
+        cancel = !(r == 2 && c == 1) && !(r == 0 && c == 0);
+    });
+    QObject::connect(grid.get(), &FlexGrid::AfterRowColChange, [this](int, int, int r, int c) {
+        grid->setComboList(r == 2 && c == 1 ? QStringLiteral("#0;right to left|#1;left to right") : QString());
+    });
+    for (const bool fromElsewhere : {true, false}) {
+        for (int c = 1; c <= 3; ++c) {
+            SCOPED_TRACE(QStringLiteral("column %1, %2").arg(c).arg(fromElsewhere ? "from (0, 0)" : "from the box").toStdString());
+            grid->Select(fromElsewhere ? 0 : 2, fromElsewhere ? 0 : 1);
+            click(2, c);
+            EXPECT_EQ(grid->Row(), 2);
+            EXPECT_EQ(grid->Col(), 1);
+            EXPECT_TRUE(grid->isEditing());
+            ASSERT_NE(popupList(), nullptr) << "the list is open";
+            EXPECT_EQ(popupList()->count(), 2);
+            QTest::keyClick(popupList(), Qt::Key_Escape);
+            EXPECT_FALSE(grid->isEditing());
+        }
+    }
+    // A cell that is no part of a box stays refused.
+    grid->Select(0, 0);
+    click(3, 2);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_FALSE(grid->isEditing());
+}
+
 TEST_F(EditTest, GotFocusOnlyWhenTheFocusComesFromOutside)
 {
     QWidget other;

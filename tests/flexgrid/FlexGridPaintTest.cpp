@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
 
@@ -120,6 +121,48 @@ TEST_F(PaintTest, TheCurrentCellIsHighlightedWhenAsked)
     EXPECT_EQ(at(shot(), 90, 30), QColor(255, 255, 192));
     grid->setHighLight(FlexHighLight::Never);
     EXPECT_EQ(at(shot(), 90, 30), QColor(Qt::white));
+}
+
+// A picture that fills its cell still shows which cell is current: the
+// highlight tints it; a grid that never highlights draws it as it is.
+TEST_F(PaintTest, ACurrentPictureCellIsHighlightedToo)
+{
+    QPixmap picture(60, 20);
+    picture.fill(Qt::white);
+    {
+        QPainter ink(&picture);
+        ink.fillRect(0, 0, 10, 10, Qt::black);
+    }
+    grid->setCell(CellProperty::Picture, 1, 1, 2, 1, QVariant::fromValue(picture));
+    grid->setBackColorSel(QColor(255, 255, 192));
+    grid->setHighLight(FlexHighLight::Always);
+    grid->Select(1, 1);
+    QImage image = shot();
+    EXPECT_EQ(at(image, 90, 30), QColor(255, 255, 192)) << "the current picture in the highlight's colour";
+    EXPECT_EQ(at(image, 62, 22), QColor(Qt::black)) << "and still itself";
+    EXPECT_EQ(at(image, 90, 50), QColor(Qt::white)) << "the picture below is not current";
+    grid->setHighLight(FlexHighLight::Never);
+    image = shot();
+    EXPECT_EQ(at(image, 90, 30), QColor(Qt::white));
+    EXPECT_EQ(at(image, 62, 22), QColor(Qt::black));
+}
+
+// Texts are kept as pictures between paints; a kept "Yes" in one size must
+// never stand in for the same "Yes" in another.
+TEST_F(PaintTest, ATextIsDrawnInItsOwnSizeWhateverWasDrawnBefore)
+{
+    grid->setFontSize(14.25);
+    grid->setTextMatrix(0, 1, QStringLiteral("Yes"));
+    const QRect cell = grid->cellRect(0, 1);
+    const QImage large = shot().copy(cell);
+    grid->setCell(CellProperty::FontSize, 0, 1, 11.0);
+    const QImage small = shot().copy(cell);
+    EXPECT_NE(small, large) << "the smaller size is drawn";
+    grid->Clear();
+    grid->setTextMatrix(0, 1, QStringLiteral("Yes"));
+    EXPECT_EQ(shot().copy(cell), large) << "cleared, the cell is in the grid's size again";
+    grid->setCell(CellProperty::FontSize, 0, 1, 11.0);
+    EXPECT_EQ(shot().copy(cell), small);
 }
 
 TEST_F(PaintTest, ExtendLastColReachesTheRightEdge)

@@ -202,4 +202,82 @@ TEST_F(SettingsEditingTest, PicturesAreChosenByClickOrEnter)
     EXPECT_STREQ(savedElement(saved, "SpeedCards").attribute("set02").value(), "1");
 }
 
+// The cursor on a picture row shows, on the picture it stands on, and
+// leaves the other picture as it was.
+TEST_F(SettingsEditingTest, TheCursorShowsOnThePictureRow)
+{
+    start();
+    for (const CategoryId category : {Category::SpeedCards, Category::MentalMultiplication}) {
+        SCOPED_TRACE(categoryName(category));
+        openPage(category);
+        const auto picture = [&](int col) { return grid().viewport()->grab().toImage().copy(grid().cellRect(2, col)); };
+        const QImage first = picture(2);
+        const QImage second = picture(3);
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        ASSERT_EQ(grid().Row(), 2);
+        EXPECT_NE(picture(2), first) << "the cursor on the first picture";
+        EXPECT_EQ(picture(3), second);
+        QTest::keyClick(&grid(), Qt::Key_Right);
+        ASSERT_EQ(grid().Col(), 3);
+        EXPECT_EQ(picture(2), first);
+        EXPECT_NE(picture(3), second) << "the cursor on the second picture";
+        QTest::keyClick(&grid(), Qt::Key_Left);
+        EXPECT_EQ(picture(3), second) << "gone with the cursor";
+        QTest::keyClick(&grid(), Qt::Key_Up);
+        ASSERT_EQ(grid().Row(), 0);
+        EXPECT_EQ(picture(2), first);
+    }
+}
+
+// Every white box of a value that spans several columns opens its list
+// wherever it is clicked, with the cursor elsewhere or on it already.
+TEST_F(SettingsEditingTest, AClickAnywhereOnAValueBoxOpensItsList)
+{
+    start();
+    auto root = app().settingsDoc->child("Ayarlar");
+    // Widths and heights that leave the digit pages' dependent rows on.
+    for (const char* digits : {"NumbersMarathon", "BinaryDigits"}) {
+        xml::setAttribute(root.child(digits), "set01", std::string_view(digits[0] == 'N' ? "3" : "4"));
+        xml::setAttribute(root.child(digits), "set03", std::string_view("2"));
+    }
+    const struct {
+        CategoryId category;
+        int row;
+        int lastCol;
+    } boxes[] = {
+        {Category::NumbersMarathon, 2, 3}, {Category::NumbersMarathon, 6, 3}, {Category::NumbersMarathon, 8, 3},
+        {Category::BinaryDigits, 2, 3},    {Category::BinaryDigits, 8, 3},    {Category::SpokenNumbers, 0, 3},
+        {Category::MentalAddition, 0, 3},  {Category::MentalMultiplication, 0, 4},
+        {Category::MentalDivision, 0, 4},  {Category::CalendarDates, 0, 4},   {Category::CalendarDates, 2, 3},
+        {Category::CalendarDates, 4, 3},   {Category::CalendarDates, 8, 3},
+    };
+    for (const auto& box : boxes) {
+        openPage(box.category);
+        const int elsewhere = box.row == 0 ? 4 : 0;
+        const int entries = static_cast<int>(
+            settingsCellList(box.category, box.row, 2, app().languageIndex, grid().TextMatrix(0, 2).toInt()).count(QLatin1Char('|')) + 1);
+        for (int col = 2; col <= box.lastCol; ++col) {
+            for (const int from : {elsewhere, box.row}) {
+                SCOPED_TRACE(QStringLiteral("%1 (%2, %3) from row %4")
+                                 .arg(QString::fromLatin1(categoryName(box.category)))
+                                 .arg(box.row)
+                                 .arg(col)
+                                 .arg(from)
+                                 .toStdString());
+                grid().Select(from, 2);
+                ASSERT_EQ(grid().Row(), from);
+                QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().cellRect(box.row, col).center());
+                EXPECT_EQ(grid().Row(), box.row);
+                EXPECT_EQ(grid().Col(), 2);
+                auto* popup = QApplication::activePopupWidget();
+                ASSERT_NE(popup, nullptr) << "the list is open";
+                ASSERT_NE(popup->findChild<QListWidget*>(), nullptr);
+                EXPECT_EQ(popup->findChild<QListWidget*>()->count(), entries);
+                QTest::keyClick(popup->findChild<QListWidget*>(), Qt::Key_Escape);
+                EXPECT_FALSE(grid().isEditing());
+            }
+        }
+    }
+}
+
 } // namespace
