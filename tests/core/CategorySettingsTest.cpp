@@ -9,6 +9,17 @@ using namespace talvendo;
 
 namespace {
 
+// A setting as the program reads it from an element holding only that
+// attribute, stored as given (none when null).
+int validatedFrom(CategoryId category, const char* attribute, const char* stored)
+{
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child(categoryName(category));
+    if (stored)
+        element.append_attribute(attribute).set_value(stored);
+    return validatedSetting(category, element, attribute);
+}
+
 // One reading of a setting's text, whoever reads it.
 TEST(CategorySettings, OneRuleReadsASettingAsANumber)
 {
@@ -54,14 +65,9 @@ TEST(CategorySettings, ValidatedSettingsFallBackToTheCategoryDefault)
         {Category::NamesFaces, "set02", "0", 15},
         {Category::CalendarDates, "set05", "9", 1},
     };
-    for (const auto& c : cases) {
-        pugi::xml_document doc;
-        pugi::xml_node element = doc.append_child(categoryName(c.category));
-        if (c.stored)
-            element.append_attribute(c.attribute).set_value(c.stored);
-        EXPECT_EQ(validatedSetting(c.category, element, c.attribute), c.value)
+    for (const auto& c : cases)
+        EXPECT_EQ(validatedFrom(c.category, c.attribute, c.stored), c.value)
             << categoryName(c.category) << ' ' << c.attribute << "=\"" << (c.stored ? c.stored : "(missing)") << '"';
-    }
 }
 
 TEST(CategorySettings, YesIsTheNumberOneHoweverWritten)
@@ -101,14 +107,9 @@ TEST(CategorySettings, TwoWayChoicesReadAnythingButOneAsTheSecond)
         {Category::SpokenNumbers, "set01", "3", 1},       {Category::CalendarDates, "set01", "0", 1},
         {Category::MentalMultiplication, "set02", "3", 1}, {Category::MentalMultiplication, "set02", "01", 1},
     };
-    for (const auto& c : cases) {
-        pugi::xml_document doc;
-        pugi::xml_node element = doc.append_child(categoryName(c.category));
-        if (c.stored)
-            element.append_attribute(c.attribute).set_value(c.stored);
-        EXPECT_EQ(validatedSetting(c.category, element, c.attribute), c.value)
+    for (const auto& c : cases)
+        EXPECT_EQ(validatedFrom(c.category, c.attribute, c.stored), c.value)
             << categoryName(c.category) << ' ' << c.attribute << "=\"" << (c.stored ? c.stored : "(missing)") << '"';
-    }
 }
 
 TEST(CategorySettings, AGroupingPatternMustFitTheWidth)
