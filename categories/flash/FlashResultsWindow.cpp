@@ -7,6 +7,7 @@
 #include "core/CompetitionDocument.h"
 #include "core/Languages.h"
 #include "platform/gui/FlexGrid.h"
+#include "stagekit/ShowingGrid.h"
 #include "stagekit/StageButton.h"
 
 namespace talvendo {
@@ -21,14 +22,7 @@ void styleTextGrid(FlexGrid& g, int rowCount, int colCount)
 {
     g.setRows(rowCount);
     g.setCols(colCount);
-    g.setFixedRows(0);
-    g.setFixedCols(0);
-    g.setFontName(QStringLiteral("Tahoma"));
-    g.setFontBold(true);
-    g.setGridLines(FlexGridLines::None);
-    g.setScrollBars(FlexScrollBars::None);
-    g.setFocusRect(FlexFocusRect::None);
-    g.setFocusPolicy(Qt::NoFocus);
+    styleShowingGrid(g);
 }
 
 } // namespace
@@ -66,7 +60,6 @@ FlashResultsWindow::FlashResultsWindow(const StageWindowFacts& facts, QWidget* p
     styleTextGrid(*gScore, 2, 3);
     gScore->setBackColor(QColor(255, 255, 255));
     gScore->setBackColorBkg(QColor(255, 255, 255));
-    gScore->setHighLight(FlexHighLight::Never);
     fillScoreTable();
 }
 
