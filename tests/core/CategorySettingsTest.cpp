@@ -9,6 +9,15 @@ using namespace talvendo;
 
 namespace {
 
+// A setting stored as given (null: the attribute is missing) and the value
+// the program reads from it.
+struct StoredSetting {
+    CategoryId category;
+    const char* attribute;
+    const char* stored;
+    int value;
+};
+
 // A setting as the program reads it from an element holding only that
 // attribute, stored as given (none when null).
 int validatedFrom(CategoryId category, const char* attribute, const char* stored)
@@ -41,12 +50,7 @@ TEST(CategorySettings, OneRuleReadsASettingAsANumber)
 // A value the page would never offer reads as the category's default.
 TEST(CategorySettings, ValidatedSettingsFallBackToTheCategoryDefault)
 {
-    const struct {
-        CategoryId category;
-        const char* attribute;
-        const char* stored; // null: the attribute is missing
-        int value;
-    } cases[] = {
+    const StoredSetting cases[] = {
         {Category::NumbersMarathon, "set07", "30", 30},
         {Category::NumbersMarathon, "set07", " 15 ", 15},
         {Category::NumbersMarathon, "set07", "7", 60},
@@ -87,12 +91,7 @@ TEST(CategorySettings, YesIsTheNumberOneHoweverWritten)
 // and Multiplications counts only the plain text "1".
 TEST(CategorySettings, TwoWayChoicesReadAnythingButOneAsTheSecond)
 {
-    const struct {
-        CategoryId category;
-        const char* attribute;
-        const char* stored; // null: the attribute is missing
-        int value;
-    } cases[] = {
+    const StoredSetting cases[] = {
         {Category::SpeedCards, "set03", "1", 1},          {Category::SpeedCards, "set03", "1.0", 1},
         {Category::SpeedCards, "set03", " 01", 1},        {Category::SpeedCards, "set03", "2", 2},
         {Category::SpeedCards, "set03", "3", 2},          {Category::SpeedCards, "set03", "abc", 2},
