@@ -1,15 +1,14 @@
 #include "platform/Xml.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
@@ -546,16 +545,6 @@ bool sameTrees(const pugi::xml_node& a, const pugi::xml_node& b)
     return true;
 }
 
-void syncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 void appendProcessingInstruction(pugi::xml_document& document)
@@ -702,11 +691,7 @@ bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b)
     return sameTrees(a, b);
 }
 
-namespace {
-
-// The file bytes of a document, empty when they would not read back to
-// the same document. Documents nested deeper than any file may be are not
-// written.
+// Documents nested deeper than any file may be are not written.
 std::string bytesThatReadBack(const pugi::xml_document& document)
 {
     if (elementDepth(document) > maxElementDepth)
@@ -718,40 +703,23 @@ std::string bytesThatReadBack(const pugi::xml_document& document)
     return bytes;
 }
 
-} // namespace
-
 bool writesBack(const pugi::xml_document& document)
 {
     return !bytesThatReadBack(document).empty();
 }
 
-bool saveFile(const pugi::xml_document& document, const QString& path, QString* error)
+bool saveFile(const pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
 {
     const std::string bytes = bytesThatReadBack(document);
-    if (bytes.empty()) {
+    const char* refused = bytes.empty() ? "it could not be written so that it reads back the same"
+        : maxBytes >= 0 && static_cast<qint64>(bytes.size()) > maxBytes ? "it would be too large to be read again"
+                                                                          : nullptr;
+    if (refused) {
         if (error)
-            *error = QStringLiteral("it could not be written so that it reads back the same");
+            *error = QString::fromLatin1(refused);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
+    return replaceFileContents(path, bytes, error);
 }
 
 QString getAttribute(const pugi::xml_node& node, const char* name)

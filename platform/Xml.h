@@ -53,15 +53,20 @@ std::string fileBytes(const pugi::xml_document& document);
 // document nested deeper than maxElementDepth never does.
 bool writesBack(const pugi::xml_document& document);
 
+// The document's file bytes, empty when they would not read back to the
+// same document.
+std::string bytesThatReadBack(const pugi::xml_document& document);
+
 // Whether two documents hold the same elements, attributes (in order) and
 // texts; declarations are not compared.
 bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b);
 
-// Writes the file atomically: a temporary file in the same folder renamed
-// over the old one, so a failed write leaves the previous file whole, and
-// the folder synced after the rename. A document whose bytes would not read
-// back to the same document is not written at all.
-bool saveFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr);
+// Writes the file so that a failure at any point leaves the old one whole
+// (see replaceFileContents); a file that already holds these bytes is left
+// untouched. A document whose bytes would not read back to the same
+// document, or would be more than maxBytes bytes (when given), is not
+// written at all.
+bool saveFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
 
 // Attribute text ("" when missing) and setting, which creates a missing
 // attribute after the existing ones.

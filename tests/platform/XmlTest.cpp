@@ -1,5 +1,7 @@
 #include "platform/Xml.h"
 
+#include "support/FileSystemLimits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -257,12 +259,22 @@ TEST(XmlFile, FailedSaveLeavesTheOldFileWhole)
 
     // A folder that cannot be written to: the old file stays as it was.
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool writable = QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-    if (!writable) { // root may write anywhere
+    {
+        talvendo::testing::WithoutSuperuserRights bound;
+        ASSERT_TRUE(bound.ok());
         EXPECT_FALSE(xml::saveFile(doc, path, &error));
-        EXPECT_EQ(readAll(path), QByteArray("<old/>"));
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readAll(path), QByteArray("<old/>"));
+
+    // Bytes above the size given are not written: the reader would refuse them.
+    const std::string bytes = xml::fileBytes(doc);
+    error.clear();
+    EXPECT_FALSE(xml::saveFile(doc, path, &error, static_cast<qint64>(bytes.size()) - 1));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("<old/>"));
+    EXPECT_TRUE(xml::saveFile(doc, path, &error, static_cast<qint64>(bytes.size())));
+    EXPECT_EQ(readAll(path).toStdString(), bytes);
 }
 
 TEST(XmlLookup, AttributesAndFilteredPaths)
