@@ -2,13 +2,12 @@
 
 #include "core/AppState.h"
 #include "platform/ApplicationFolder.h"
+#include "platform/AtomicFile.h"
 #include "platform/Messages.h"
 #include "platform/Xml.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <array>
 #include <map>
 #include <string>
@@ -22,6 +21,13 @@ const char* const settingsFileName = "settings.xml";
 // The program writes about a kilobyte; a settings file of more than this is
 // no settings file, and is neither read nor copied.
 constexpr qint64 settingsFileSizeLimit = 1024 * 1024;
+
+// What the program may add to a loaded file during a run: the late elements
+// and the short values START writes, a few hundred bytes, with room to spare.
+// A file is used only if, written back, it still fits the limit with this
+// added, so that whatever the program writes it reads again at the next
+// start (and the save itself never writes more than the limit).
+constexpr qint64 settingsGrowthAllowance = 8 * 1024;
 
 std::string attributeName(std::size_t index)
 {
@@ -147,19 +153,6 @@ QString keepUnusableFile(const QString& path, bool rename)
     return backup;
 }
 
-// An interrupted save leaves its temporary file (settings.xml and six
-// letters or digits) beside the settings; none of them is ever needed again.
-void removeStaleTemporaries(const QString& path)
-{
-    const QFileInfo settings(path);
-    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(settings.fileName())
-                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QDir folder = settings.absoluteDir();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden))
-        if (temporary.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.absoluteFilePath());
-}
-
 pugi::xml_node buildDefaults(pugi::xml_document& doc)
 {
     doc.reset();
@@ -223,7 +216,7 @@ void LoadSettings()
     AppState& state = app();
     state.settingsDoc = std::make_unique<pugi::xml_document>();
     const QString path = settingsFilePath();
-    removeStaleTemporaries(path);
+    removeUnfinishedSaves(path);
     if (!QFileInfo::exists(path)) {
         // The first start: the defaults, saved.
         CreateDefaultSettings();
@@ -240,14 +233,23 @@ void LoadSettings()
         why = QStringLiteral("it is larger than any settings file");
     } else if (xml::loadFile(*state.settingsDoc, path, &why, settingsFileSizeLimit)) {
         auto root = state.settingsDoc->document_element();
-        if (std::string_view(root.name()) != "Ayarlar")
+        if (std::string_view(root.name()) != "Ayarlar") {
             why = QStringLiteral("its root element is not Ayarlar");
-        else if (!xml::namesFitLatin5(*state.settingsDoc) || !xml::writesBack(*state.settingsDoc))
-            why = QStringLiteral("it holds what cannot be written back");
-        else {
+        } else {
             completeLoadedSettings(root);
-            state.languageIndex = storedLanguage(root);
-            return;
+            // Escaping and indentation can make the file larger when it is
+            // written back (a value of quotes grows sixfold).
+            const qint64 written = xml::namesFitLatin5(*state.settingsDoc)
+                ? static_cast<qint64>(xml::bytesThatReadBack(*state.settingsDoc).size())
+                : 0;
+            if (written == 0)
+                why = QStringLiteral("it holds what cannot be written back");
+            else if (written > settingsFileSizeLimit - settingsGrowthAllowance)
+                why = QStringLiteral("written back, it would be larger than any settings file");
+            else {
+                state.languageIndex = storedLanguage(root);
+                return;
+            }
         }
     }
     const QString backup = keepUnusableFile(path, tooLarge);
@@ -281,7 +283,7 @@ bool SaveSettingsFile()
         return false;
     const QString path = settingsFilePath();
     QString error;
-    if (xml::saveFile(*app().settingsDoc, path, &error))
+    if (xml::saveFile(*app().settingsDoc, path, &error, settingsFileSizeLimit))
         return true;
     reportFileProblem(QStringLiteral("The settings could not be saved to '%1': %2").arg(path, error));
     return false;

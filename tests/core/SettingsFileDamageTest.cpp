@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 
 #include "platform/Xml.h"
+#include "support/FileSystemLimits.h"
 #include "support/SettingsFixture.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -186,21 +188,24 @@ TEST_F(SettingsFileDamageTest, HandEditedNumbersReadAsTheDefaults)
 }
 
 // A file larger than any settings file is neither read nor copied: it is
-// renamed to the backup, whole, and the defaults take its place. One just
-// at the limit is read as usual.
+// renamed to the backup, whole, and the defaults take its place. One at the
+// limit is read, but refused all the same: written back it would not fit
+// (see WhatTheProgramWritesItReadsAgain); one well inside it is used.
 TEST_F(SettingsFileDamageTest, AFileLargerThanAnySettingsFileIsRenamedUnread)
 {
     const qint64 limit = 1024 * 1024;
     const QByteArray head = latin5Head() + "<Ayarlar language=\"5\"><SpeedCards note=\"";
     const QByteArray tail = "\"/></Ayarlar>";
+    enum class Outcome { Used, Copied, Renamed };
     const struct {
         const char* name;
         qint64 size;
-        bool renamed;
+        Outcome outcome;
     } cases[] = {
-        {"at the limit", limit, false},
-        {"a byte over", limit + 1, true},
-        {"a gigabyte, sparse", qint64(1) << 30, true},
+        {"well inside the limit", limit - 16 * 1024, Outcome::Used},
+        {"at the limit", limit, Outcome::Copied},
+        {"a byte over", limit + 1, Outcome::Renamed},
+        {"a gigabyte, sparse", qint64(1) << 30, Outcome::Renamed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +229,7 @@ TEST_F(SettingsFileDamageTest, AFileLargerThanAnySettingsFileIsRenamedUnread)
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
         LoadSettings();
         expectUsable();
-        if (!c.renamed) {
+        if (c.outcome == Outcome::Used) {
             EXPECT_TRUE(messages.isEmpty());
             EXPECT_EQ(app().languageIndex, 5);
             continue;
@@ -233,10 +238,74 @@ TEST_F(SettingsFileDamageTest, AFileLargerThanAnySettingsFileIsRenamedUnread)
         EXPECT_EQ(app().languageIndex, 1);
         struct stat backup {};
         ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("settings.xml.bak"))).constData(), &backup), 0);
-        EXPECT_EQ(backup.st_ino, before.st_ino) << "the same file, renamed";
+        EXPECT_EQ(backup.st_ino == before.st_ino, c.outcome == Outcome::Renamed) << "renamed, or read and copied";
         EXPECT_EQ(backup.st_size, c.size);
         expectFileMatchesMemory();
     }
+}
+
+// Escaping and indentation make some files larger when the program writes
+// them back. A file that would come out larger than the reader takes is
+// unusable at once, and is kept; what the program then writes, it reads
+// again at the next start, with nothing to say.
+TEST_F(SettingsFileDamageTest, WhatTheProgramWritesItReadsAgain)
+{
+    const qint64 limit = 1024 * 1024;
+    QByteArray exactlyTheLimit = latin5Head() + "<Ayarlar language=\"5\"><SpeedCards note=\"";
+    const QByteArray tail = "\"/></Ayarlar>";
+    exactlyTheLimit += QByteArray("a>").repeated((limit - exactlyTheLimit.size() - tail.size()) / 2);
+    exactlyTheLimit += QByteArray(limit - exactlyTheLimit.size() - tail.size(), 'a') + tail;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        // Each quote is written as &quot;: 180 KB grow to 1.08 MB.
+        {"180,000 quotes in a value", latin5Head() + "<Ayarlar language=\"5\"><SpeedCards note='"
+                                          + QByteArray(180000, '"') + "'/></Ayarlar>"},
+        // Each element gets a line and an indent of its own.
+        {"200,000 empty elements", latin5Head() + "<Ayarlar language=\"5\">" + QByteArray("<ab/>").repeated(200000)
+                                       + "</Ayarlar>"},
+        {"a file of exactly the limit", exactlyTheLimit},
+    };
+    ASSERT_EQ(cases[2].bytes.size(), limit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.bytes.size(), limit) << "the reader takes the file as it is";
+        resetAppState();
+        messages.clear();
+        for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("settings.xml*")}, QDir::Files))
+            QFile::remove(path(name));
+        write(QStringLiteral("settings.xml"), c.bytes);
+
+        LoadSettings();
+        expectUsable();
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(app().languageIndex, 1);
+        EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), c.bytes);
+        expectFileMatchesMemory();
+
+        pugi::xml_document first;
+        first.reset(*app().settingsDoc);
+        resetAppState();
+        messages.clear();
+        LoadSettings();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(xml::sameDocument(first, *app().settingsDoc));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.bak.2"))));
+    }
+}
+
+// Nor does a save write what the reader would refuse: settings grown that
+// large in memory are not saved, and the file stays as it was.
+TEST_F(SettingsFileDamageTest, ASaveTheReaderWouldRefuseIsNotWritten)
+{
+    LoadSettings();
+    const QByteArray before = read(QStringLiteral("settings.xml"));
+    app().settingsDoc->child("Ayarlar").child("SpeedCards").append_attribute("note") = std::string(1024 * 1024, 'x').c_str();
+    EXPECT_FALSE(SaveSettingsFile());
+    EXPECT_EQ(read(QStringLiteral("settings.xml")), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved"))) << messages[0].toStdString();
 }
 
 // A file that cannot be kept is never written over: the run goes on with
@@ -285,15 +354,18 @@ TEST_F(SettingsFileDamageTest, AFolderOrAPipeInThePlaceOfTheFileIsLeftAlone)
     }
 }
 
-// Permissions only bind a user who is not the superuser.
+// What the user may not read or write is left alone, also when the tests
+// run as the superuser.
 TEST_F(SettingsFileDamageTest, AnUnreadableFileAndAReadOnlyFolderAreNotOverwritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads and writes whatever the permissions say";
     const QByteArray original = latin5Head() + "<Ayarlar language=\"5\"/>";
     write(QStringLiteral("settings.xml"), original);
     ::chmod(QFile::encodeName(path(QStringLiteral("settings.xml"))).constData(), 0200);
-    LoadSettings();
+    {
+        talvendo::testing::WithoutSuperuserRights bound;
+        ASSERT_TRUE(bound.ok());
+        LoadSettings();
+    }
     expectUsable();
     EXPECT_EQ(messages.size(), 1);
     ::chmod(QFile::encodeName(path(QStringLiteral("settings.xml"))).constData(), 0644);
@@ -303,24 +375,160 @@ TEST_F(SettingsFileDamageTest, AnUnreadableFileAndAReadOnlyFolderAreNotOverwritt
     messages.clear();
     write(QStringLiteral("settings.xml"), "<damaged");
     ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
-    LoadSettings();
-    SaveSettingsFile();
+    {
+        talvendo::testing::WithoutSuperuserRights bound;
+        LoadSettings();
+        SaveSettingsFile();
+    }
     ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
     expectUsable();
     EXPECT_EQ(read(QStringLiteral("settings.xml")), QByteArray("<damaged"));
     EXPECT_EQ(messages.size(), 1);
 }
 
-TEST_F(SettingsFileDamageTest, TemporariesOfAnInterruptedSaveAreRemovedAtStart)
+// Every start saves the settings (the language is stored as it loads).
+// From a folder and a file the user may not write, a start that changes
+// nothing has nothing to save and nothing to say; a change that cannot be
+// saved is said once.
+TEST_F(SettingsFileDamageTest, AReadOnlyFolderIsNoProblemWhileNothingChanges)
 {
-    write(QStringLiteral("settings.xml.Ab3dE9"), "half a file");
-    write(QStringLiteral("settings.xml.bak"), "a backup");
-    write(QStringLiteral("settings.xml.bak.2"), "another");
-    write(QStringLiteral("settings.xml.note"), "not ours");
+    const struct {
+        const char* what;
+        std::function<void()> during; // after the start's own save
+        int messages;
+    } cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"the language chosen again", [] { SaveSettingsFile(); }, 0},
+        {"another language", [] {
+             xml::setAttribute(app().settingsDoc->child("Ayarlar"), "language", std::string_view("2"));
+             SaveSettingsFile();
+             SaveSettingsFile();
+         }, 1},
+        {"a category's setting changed", [] {
+             xml::setAttribute(app().settingsDoc->child("Ayarlar").child("SpeedCards"), "set01", std::string_view("3"));
+             SaveSettingsFile();
+         }, 1},
+    };
+    LoadSettings(); // the first start, in a folder that could be written
+    SaveSettingsFile();
+    const QByteArray written = read(QStringLiteral("settings.xml"));
+    ::chmod(QFile::encodeName(path(QStringLiteral("settings.xml"))).constData(), 0444);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetAppState();
+        messages.clear();
+        {
+            talvendo::testing::WithoutSuperuserRights bound;
+            ASSERT_TRUE(bound.ok());
+            LoadSettings();
+            SaveSettingsFile();
+            c.during();
+        }
+        expectUsable();
+        EXPECT_EQ(messages.size(), c.messages) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(read(QStringLiteral("settings.xml")), written);
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")});
+}
+
+// A save either puts every byte in place or leaves the file exactly as it
+// was: with writes failing at every offset of the new file (as on a full
+// disk), the file is the old one or the new one, whole, with no temporary
+// beside it and one message for the run. A first start creates no empty
+// file either.
+TEST_F(SettingsFileDamageTest, EveryFailingWriteLeavesTheOldFileOrTheNewWhole)
+{
+    // In memory where the machine has it: a save for every offset, each synced.
+    QTemporaryDir memory(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/talvendo-XXXXXX")
+                                                                    : QDir::tempPath() + QStringLiteral("/talvendo-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    setApplicationFolder(memory.path());
+    const QString file = memory.filePath(QStringLiteral("settings.xml"));
+    const auto contents = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+    };
+    const auto onlyTheSettings = [&memory] {
+        const QStringList left = QDir(memory.path()).entryList(QDir::Files | QDir::Hidden);
+        return left.isEmpty() || left == QStringList{QStringLiteral("settings.xml")};
+    };
+
+    // A changed setting saved over a good file.
     LoadSettings();
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.Ab3dE9"))));
-    for (const char* kept : {"settings.xml.bak", "settings.xml.bak.2", "settings.xml.note", "settings.xml"})
-        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(kept)))) << kept;
+    const QByteArray old = contents();
+    auto root = app().settingsDoc->child("Ayarlar");
+    xml::setAttribute(root, "language", std::string_view("5"));
+    xml::setAttribute(root.child("SpeedCards"), "set01", std::string_view("3"));
+    const QByteArray changed = QByteArray::fromStdString(xml::fileBytes(*app().settingsDoc));
+    ASSERT_NE(old, changed);
+    int leftOld = 0;
+    int leftNew = 0;
+    for (qint64 offset = 0; offset <= changed.size(); ++offset) {
+        SCOPED_TRACE(offset);
+        QFile::remove(file);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        bool saved = false;
+        {
+            talvendo::testing::FileSizeLimit limit(static_cast<rlim_t>(offset));
+            ASSERT_TRUE(limit.ok());
+            saved = SaveSettingsFile();
+        }
+        const bool whole = offset >= changed.size();
+        EXPECT_EQ(saved, whole);
+        ASSERT_EQ(contents(), whole ? changed : old);
+        ASSERT_TRUE(onlyTheSettings());
+        (whole ? leftNew : leftOld) += 1;
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved"))) << messages[0].toStdString();
+
+    // The first start, writing the defaults where there was no file.
+    QFile::remove(file);
+    LoadSettings();
+    const QByteArray defaults = contents();
+    int leftNone = 0;
+    for (qint64 offset = 0; offset <= defaults.size(); ++offset) {
+        SCOPED_TRACE(offset);
+        QFile::remove(file);
+        resetAppState();
+        messages.clear();
+        {
+            talvendo::testing::FileSizeLimit limit(static_cast<rlim_t>(offset));
+            LoadSettings();
+        }
+        expectUsable();
+        const bool whole = offset >= defaults.size();
+        ASSERT_EQ(QFile::exists(file), whole) << "no empty or partial file";
+        ASSERT_EQ(contents(), whole ? defaults : QByteArray("(no file)"));
+        ASSERT_EQ(messages.size(), whole ? 0 : 1);
+        ASSERT_TRUE(onlyTheSettings());
+        (whole ? leftNew : leftNone) += 1;
+    }
+    std::printf("%lld failing-write offsets: %d left the old file, %d no file (first start), %d the new file; no "
+                "temporary left\n",
+                static_cast<long long>(changed.size() + 1 + defaults.size() + 1), leftOld, leftNone, leftNew);
+}
+
+// An interrupted save leaves a temporary of the program's own form, which
+// the next start clears away; files a user named after the settings stay.
+TEST_F(SettingsFileDamageTest, AStartRemovesOnlyTheProgramsOwnTemporaries)
+{
+    const char* usersFiles[] = {"settings.xml.backup", "settings.xml.before", "settings.xml.orig01", "settings.xml.bak",
+                                "settings.xml.mine"};
+    for (const char* name : usersFiles)
+        write(QLatin1String(name), name);
+    write(QStringLiteral("settings.xml.talvendo-unfinished-save-Ab3dE9"), "half a file");
+    LoadSettings();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.talvendo-unfinished-save-Ab3dE9"))));
+    for (const char* name : usersFiles)
+        EXPECT_EQ(read(QLatin1String(name)), QByteArray(name)) << name;
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace
