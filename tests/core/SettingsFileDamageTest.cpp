@@ -598,8 +598,9 @@ QByteArray asUtf16(const QByteArray& latin5, bool bigEndian)
 // bytes changed, cut, moved and XML pieces put in, the files are nested
 // deep, carry references to characters XML does not allow, declare their
 // own entities or come as UTF-16 with or without broken units.
-// TALVENDO_SETTINGS_MUTATIONS sets the count (a few thousand here; run it by
-// hand with more).
+// Each file is then started from again with writes failing at a random
+// offset. TALVENDO_SETTINGS_MUTATIONS sets the count (a few thousand here;
+// run it by hand with more).
 TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
 {
     // Thousands of saves, each synced: in memory where the machine has it.
@@ -638,6 +639,10 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
                                  QByteArray("<a>").repeated(98), QByteArray("</a>").repeated(98),
                                  QByteArray("<a>").repeated(3000) + QByteArray("</a>").repeated(3000)};
     std::mt19937 random(20261213);
+    // Where writes fail, drawn apart so that the files stay those of the seed.
+    std::mt19937 failing(20261214);
+    int failedLeftOld = 0;
+    int failedLeftNew = 0;
     int replaced = 0;
     int readAlike = 0;
     int refusedThoughRead = 0;
@@ -697,10 +702,39 @@ TEST_F(SettingsFileDamageTest, MutatedFilesLoadSaveAndLoadAlike)
         LoadSettings();
         ASSERT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.bak"))) && !kept) << "run " << run;
         ASSERT_TRUE(xml::sameDocument(first, *app().settingsDoc)) << "run " << run << ": " << bytes.toStdString();
+
+        // The same start with writes failing from a random offset on, as on
+        // a full disk: the file is the user's or the program's, whole, a
+        // backup is the user's file, nothing else is left, and the next
+        // start comes to the same settings.
+        for (const QString& name : QDir(memory.path()).entryList({QStringLiteral("settings.xml*")}, QDir::Files))
+            QFile::remove(path(name));
+        write(QStringLiteral("settings.xml"), bytes);
+        resetAppState();
+        const auto offset = static_cast<rlim_t>(failing() % static_cast<unsigned>(2 * std::max(bytes.size(), good.size()) + 1));
+        {
+            talvendo::testing::FileSizeLimit limit(offset);
+            LoadSettings();
+            SaveSettingsFile();
+        }
+        const QByteArray left = read(QStringLiteral("settings.xml"));
+        const bool leftNew = left.toStdString() == xml::fileBytes(*app().settingsDoc);
+        ASSERT_TRUE(left == bytes || leftNew) << "run " << run << " failing at " << offset;
+        if (QFile::exists(path(QStringLiteral("settings.xml.bak")))) {
+            ASSERT_EQ(read(QStringLiteral("settings.xml.bak")), bytes) << "run " << run << " failing at " << offset;
+        }
+        for (const QString& name : QDir(memory.path()).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(name == QLatin1String("settings.xml") || name == QLatin1String("settings.xml.bak"))
+                << "run " << run << " failing at " << offset << " left " << name.toStdString();
+        ++(left == bytes && !leftNew ? failedLeftOld : failedLeftNew);
+        resetAppState();
+        LoadSettings();
+        ASSERT_TRUE(xml::sameDocument(first, *app().settingsDoc)) << "run " << run << " failing at " << offset;
     }
     std::printf("%d mutated files: %d replaced by the defaults (%d of them read by another XML reader), %d used, %d of "
-                "them read alike by another XML reader\n",
-                runs, replaced, refusedThoughRead, runs - replaced, readAlike);
+                "them read alike by another XML reader; started again with writes failing at a random offset: %d "
+                "left the file as it was, %d the program's file whole\n",
+                runs, replaced, refusedThoughRead, runs - replaced, readAlike, failedLeftOld, failedLeftNew);
 }
 
 } // namespace
