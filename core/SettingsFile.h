@@ -24,15 +24,19 @@ bool isLateSettingsCategory(CategoryId category);
 QString settingsFilePath();
 
 // Loads settings.xml into settingsDoc and sets languageIndex. An unusable
-// file is kept as settings.xml.bak and replaced by the defaults; a usable
-// one that lacks what the pages need gets it from the defaults.
+// file (one that written back would be more than the reader takes among
+// them) is kept as settings.xml.bak and replaced by the defaults; a usable
+// one that lacks what the pages need gets it from the defaults. What
+// interrupted saves left beside it is cleared away first.
 void LoadSettings();
 
 // Replaces settingsDoc with the defaults and saves it.
 void CreateDefaultSettings();
 
-// Writes settingsDoc whole to settings.xml; a failure is reported and the
-// settings stay in memory. Returns whether the file was written.
+// Writes settingsDoc whole to settings.xml, or leaves the file exactly as
+// it was: a failure is reported once a run and the settings stay in memory.
+// Bytes the file already holds are not written again. Returns whether the
+// file holds the settings.
 bool SaveSettingsFile();
 
 // Appends a missing late element with its defaults and saves the file.
