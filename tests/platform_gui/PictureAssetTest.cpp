@@ -1,5 +1,6 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
+#include "platform/gui/JpegDecoding.h"
 #include "platform/gui/PictureAsset.h"
 #include "support/JpegFixtures.h"
 
@@ -7,12 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 using namespace talvendo;
 
@@ -341,6 +347,145 @@ TEST_F(PictureAssetTest, AnyWholeJpegOfTheSheetsSizePassesTheStartUpCheck)
             << c.what;
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// The plain JPEG of a sheet the build makes.
+QByteArray builtJpeg(const char* assetName)
+{
+    QFile file(builtSheet(assetName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << assetName;
+    return restorePictureAsset(file.readAll());
+}
+
+// A picture as Qt's JPEG reader decodes it, as the loader did before it
+// decoded the sheets itself.
+QImage decodedByQt(QByteArray jpeg)
+{
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAllocationLimit(pictureAssetMemoryLimitMiB);
+    return reader.read();
+}
+
+// A JPEG written by libjpeg itself, for what Qt's writer does not make: the
+// picture's bytes are taken as they are, one a pixel for a grey picture and
+// four (as CMYK) for a picture of 32 bits.
+QByteArray libjpegBytes(const QImage& picture)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = grey ? 1 : 4;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 88, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(picture.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
+// The sheets the build makes come out of the loader exactly as they came out
+// of Qt's reader, to the last bit of every pixel.
+TEST_F(PictureAssetTest, TheRealSheetsDecodeExactlyAsQtsReaderDecodesThem)
+{
+    for (const char* name : {"150x150-All", "400x400-All"}) {
+        QImage byQt = decodedByQt(builtJpeg(name));
+        ASSERT_EQ(byQt.size(), shapeSheetSize(QLatin1String(name))) << name;
+        byQt.convertTo(QImage::Format_RGB16);
+
+        const PictureAssetResult decoded = decodePictureAssetFile(builtSheet(name), shapeSheetSize(QLatin1String(name)));
+
+        ASSERT_EQ(decoded.problem, PictureAssetProblem::None) << name;
+        EXPECT_EQ(decoded.image.format(), QImage::Format_RGB16) << name;
+        EXPECT_TRUE(decoded.image == byQt) << name << ": the pixels differ";
+    }
+}
+
+// Before the loader's sixteen bits a pixel: colour as 32-bit RGB and grey as
+// one byte a pixel, the same pixels as Qt's reader gives, baseline or
+// progressive; a picture of four components is none of ours.
+TEST(JpegDecoding, DecodesColourAndGreyAsQtsReaderAndRefusesOtherKinds)
+{
+    const QImage colour = quarters(160, 120);
+    const QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+        QImage::Format format; // Format_Invalid: refused
+    } cases[] = {
+        {"colour, baseline", talvendo::testing::jpegBytes(colour), QImage::Format_RGB32},
+        {"colour, progressive", talvendo::testing::jpegBytes(colour, true), QImage::Format_RGB32},
+        {"grey, baseline", talvendo::testing::jpegBytes(grey), QImage::Format_Grayscale8},
+        {"grey, progressive", talvendo::testing::jpegBytes(grey, true), QImage::Format_Grayscale8},
+        {"grey, by libjpeg", libjpegBytes(grey), QImage::Format_Grayscale8},
+        {"CMYK", libjpegBytes(colour), QImage::Format_Invalid},
+    };
+    for (const auto& c : cases) {
+        const QImage decoded = decodeJpeg(c.jpeg, QSize(160, 120), qint64{1} << 20);
+        if (c.format == QImage::Format_Invalid) {
+            EXPECT_FALSE(decodedByQt(c.jpeg).isNull()) << c.what << ": Qt's reader decodes it";
+            EXPECT_TRUE(decoded.isNull()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(decoded.format(), c.format) << c.what;
+        EXPECT_TRUE(decoded == decodedByQt(c.jpeg)) << c.what << ": the pixels differ";
+    }
+}
+
+// A sheet whose structure is whole but whose coded data is not passes the
+// start-up check; its decoding finds the damage, which is reported like any
+// other, instead of a sheet partly grey or garbled being used.
+TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoPicture)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QByteArray baseline = builtJpeg("150x150-All");
+    const QByteArray progressive = talvendo::testing::jpegBytes(decodedByQt(baseline), true);
+    const QByteArray end("\xFF\xD9", 2);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+    } cases[] = {
+        // The data runs out halfway down the rows, which would be grey.
+        {"the real sheet cut in half, the end marker after it", baseline.left(baseline.size() / 2) + end},
+        // The same found while the scans are read, before a row is made.
+        {"a progressive sheet cut in half, the end marker after it", progressive.left(progressive.size() / 2) + end},
+        // Every row is made; only at the end do the scan's data and its
+        // length disagree.
+        {"bytes between the coded data and the end marker", baseline.chopped(2) + QByteArray(100, '\x55') + end},
+        // Whole, but of no kind our tools make.
+        {"four components", libjpegBytes(decodedByQt(baseline))},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const QString path = pictureAssetPath(small);
+        QFile::remove(path);
+        writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(c.jpeg));
+
+        EXPECT_EQ(inspectPictureAssetFile(path, shapeSheetSize(small)).problem, PictureAssetProblem::None) << c.what;
+        PictureAssetResult decoded = decodePictureAssetFile(path, shapeSheetSize(small));
+        EXPECT_EQ(decoded.problem, PictureAssetProblem::Damaged) << c.what;
+        EXPECT_TRUE(decoded.image.isNull()) << c.what;
+        EXPECT_TRUE(reportPictureAsset(std::move(decoded)).isNull()) << c.what;
+
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, path + QStringLiteral(" dosyası okunamadı!")) << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
+    }
 }
 
 } // namespace
