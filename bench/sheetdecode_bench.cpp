@@ -1,7 +1,9 @@
 // Shape-sheet decoding benchmark, with the sheets the build draws beside the
 // program: for each sheet, the loader's whole decode (the file read, checked,
 // restored, decoded and made sixteen bits a pixel) against Qt's JPEG reader
-// doing the same from the restored bytes. Medians and extremes of
+// doing the same from the restored bytes; and how long the loader takes to
+// refuse a small sheet at its size cap whose last scan is repeated to fill
+// it, which Qt's reader decoded for minutes. Medians and extremes of
 // TALVENDO_BENCH_RUNS runs (7 unless told).
 #include "platform/ApplicationFolder.h"
 #include "platform/gui/PictureAsset.h"
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -57,6 +62,35 @@ QImage decodedByQt(const QString& path)
     return image;
 }
 
+// A progressive sheet of the small sheet's size, white but for a flat tile
+// here and there, whose last scan is repeated until the file is as large as a
+// file for that sheet may be: the less detail, the shorter the scan and the
+// more of them.
+QByteArray scansRepeatedToTheCap(int& scans)
+{
+    const QSize size = shapeSheetSize(QStringLiteral("150x150-All"));
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int y = 0; y < size.height(); y += 150)
+        for (int x = 0; x < size.width(); x += 150)
+            if ((x + y) / 150 % 7 == 0)
+                painter.fillRect(x, y, 150, 150, QColor::fromHsv(y / 150 * 13 % 360, 200, 220));
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    buffer.close();
+    const QByteArray last = jpeg.mid(jpeg.lastIndexOf("\xFF\xDA")).chopped(2);
+    const qint64 cap = qint64{size.width()} * size.height() * 3;
+    const qsizetype repeats = (cap - jpeg.size()) / last.size();
+    scans = static_cast<int>(jpeg.count("\xFF\xDA") + repeats);
+    return jpeg.chopped(2) + last.repeated(repeats) + QByteArray("\xFF\xD9", 2);
+}
+
 void print(const char* what, const Figures& f)
 {
     std::printf("  %-34s %8.1f ms median (best %.1f, worst %.1f)\n", what, f.median, f.best, f.worst);
@@ -83,6 +117,21 @@ int main(int argc, char* argv[])
         print("the loader", timed(runs, [&] { return decodePictureAssetFile(path, size).image.size() == size; }, ok));
         print("Qt's reader, from the bytes", timed(runs, [&] { return decodedByQt(path).size() == size; }, ok));
     }
+    QTemporaryDir folder;
+    const QString hostile = folder.filePath(QStringLiteral("150x150-All.tvd"));
+    int scans = 0;
+    {
+        QFile file(hostile);
+        ok = file.open(QIODevice::WriteOnly) && file.write(protectPictureAsset(scansRepeatedToTheCap(scans))) > 0 && ok;
+    }
+    const QSize small = shapeSheetSize(QStringLiteral("150x150-All"));
+    std::printf("a small sheet of %d scans (%lld bytes), %d runs:\n", scans, QFile(hostile).size(), runs);
+    print("the loader refuses it", timed(runs, [&] {
+        return decodePictureAssetFile(hostile, small).problem == PictureAssetProblem::Damaged;
+    }, ok));
+    // Minutes: only when asked for, once.
+    if (qEnvironmentVariableIsSet("TALVENDO_BENCH_QT_SCANS"))
+        print("Qt's reader decodes it", timed(1, [&] { return !decodedByQt(hostile).isNull(); }, ok));
     if (!ok)
         std::printf("a decode went wrong: the figures are not to be trusted\n");
     return ok ? 0 : 1;

@@ -1,13 +1,51 @@
 #include "platform/gui/JpegDecoding.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
+#include <cstring>
 
 #include <jpeglib.h>
 
 namespace talvendo {
 
 namespace {
+
+// The scans of a JPEG, counted up to one past `limit`, walking its bytes as
+// the decoder reads them: a segment is passed over by its length, and after a
+// scan's header the coded data is looked through for the next marker. Within
+// coded data FF 00 stands for a byte FF, FF FF is fill before a marker and
+// FF D0 to FF D7 are restart markers, all part of the data. The decoder reads
+// nothing after the end marker.
+int countScans(const QByteArray& jpeg, int limit)
+{
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    const qsizetype size = jpeg.size();
+    qsizetype at = 0;
+    int scans = 0;
+    while (scans <= limit && at + 1 < size) {
+        const void* mark = std::memchr(bytes + at, 0xFF, static_cast<std::size_t>(size - at));
+        if (!mark)
+            break;
+        at = static_cast<const std::uint8_t*>(mark) - bytes;
+        if (at + 1 >= size)
+            break;
+        const std::uint8_t code = bytes[at + 1];
+        if (code == 0xFF) { // fill: the marker is yet to come
+            ++at;
+        } else if (code == 0xD9) {
+            break;
+        } else if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD8)) { // no segment follows
+            at += 2;
+        } else {
+            if (at + 3 >= size)
+                break;
+            scans += code == 0xDA;
+            at += 2 + (bytes[at + 2] << 8 | bytes[at + 3]);
+        }
+    }
+    return scans;
+}
 
 // libjpeg reports an error by calling error_exit, which must not return, and
 // a warning by emit_message with a negative level. A warning is a picture it
@@ -32,10 +70,20 @@ void onMessage(j_common_ptr info, int level)
 
 void printNothing(j_common_ptr) {}
 
+// The decoder's own guard against a picture of too many scans, should the
+// count before it have missed one: libjpeg calls this as it reads each part
+// of a scan.
+void watchScans(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > jpegScanLimit)
+        leave(info);
+}
+
 // All that the decoding keeps, plain C structures only.
 struct Decoder {
     jpeg_decompress_struct info;
     Escape escape;
+    jpeg_progress_mgr progress;
 };
 
 // The picture the decoder writes into, by the number of components, with the
@@ -78,6 +126,8 @@ bool decodeInto(Decoder& d, const QByteArray& jpeg, QSize expected, qint64 large
         return false;
     }
     jpeg_create_decompress(&info);
+    d.progress.progress_monitor = watchScans;
+    info.progress = &d.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
                  static_cast<unsigned long>(jpeg.size()));
     QImage::Format format = QImage::Format_Invalid;
@@ -114,6 +164,8 @@ bool decodeInto(Decoder& d, const QByteArray& jpeg, QSize expected, qint64 large
 
 QImage decodeJpeg(const QByteArray& jpeg, QSize expected, qint64 largestPictureBytes)
 {
+    if (countScans(jpeg, jpegScanLimit) > jpegScanLimit)
+        return {};
     Decoder decoder{};
     QImage image;
     if (!decodeInto(decoder, jpeg, expected, largestPictureBytes, image))

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -370,8 +372,9 @@ QImage decodedByQt(QByteArray jpeg)
 
 // A JPEG written by libjpeg itself, for what Qt's writer does not make: the
 // picture's bytes are taken as they are, one a pixel for a grey picture and
-// four (as CMYK) for a picture of 32 bits.
-QByteArray libjpegBytes(const QImage& picture)
+// four (as CMYK) for a picture of 32 bits; progressive by a script of scans,
+// when one is given.
+QByteArray libjpegBytes(const QImage& picture, const std::vector<jpeg_scan_info>& script = {})
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -387,6 +390,10 @@ QByteArray libjpegBytes(const QImage& picture)
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 88, TRUE);
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         auto* row = const_cast<JSAMPROW>(picture.constScanLine(static_cast<int>(info.next_scanline)));
@@ -397,6 +404,20 @@ QByteArray libjpegBytes(const QImage& picture)
     QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
     std::free(out);
     return bytes;
+}
+
+// A progressive script for a grey picture of `scans` scans (2 to 127), none
+// of them redundant: the DC coefficients; the AC coefficients but for their
+// last bit, a band at a time; that bit, a band at a time. Each pass has
+// single coefficients for bands but its last, which takes the rest.
+std::vector<jpeg_scan_info> greyScript(int scans)
+{
+    std::vector<jpeg_scan_info> script{{1, {0}, 0, 0, 0, 0}};
+    const int firstPass = std::min(63, scans - 2);
+    for (const auto [bands, ah, al] : {std::array{firstPass, 0, 1}, std::array{scans - 1 - firstPass, 1, 0}})
+        for (int band = 1; band <= bands; ++band)
+            script.push_back({1, {0}, band, band < bands ? band : 63, ah, al});
+    return script;
 }
 
 // The sheets the build makes come out of the loader exactly as they came out
@@ -455,6 +476,8 @@ TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoP
     const QString small = QStringLiteral("150x150-All");
     const QByteArray baseline = builtJpeg("150x150-All");
     const QByteArray progressive = talvendo::testing::jpegBytes(decodedByQt(baseline), true);
+    const QSize sheet = shapeSheetSize(small);
+    const QByteArray coloured = talvendo::testing::jpegBytes(quarters(sheet.width(), sheet.height()), true);
     const QByteArray end("\xFF\xD9", 2);
     const struct {
         const char* what;
@@ -469,6 +492,9 @@ TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoP
         {"bytes between the coded data and the end marker", baseline.chopped(2) + QByteArray(100, '\x55') + end},
         // Whole, but of no kind our tools make.
         {"four components", libjpegBytes(decodedByQt(baseline))},
+        // Each scan more is another pass over the whole picture.
+        {"a progressive sheet whose last scan is repeated 200 times",
+         coloured.chopped(2) + coloured.mid(coloured.lastIndexOf("\xFF\xDA")).chopped(2).repeated(200) + end},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -476,8 +502,8 @@ TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoP
         QFile::remove(path);
         writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(c.jpeg));
 
-        EXPECT_EQ(inspectPictureAssetFile(path, shapeSheetSize(small)).problem, PictureAssetProblem::None) << c.what;
-        PictureAssetResult decoded = decodePictureAssetFile(path, shapeSheetSize(small));
+        EXPECT_EQ(inspectPictureAssetFile(path, sheet).problem, PictureAssetProblem::None) << c.what;
+        PictureAssetResult decoded = decodePictureAssetFile(path, sheet);
         EXPECT_EQ(decoded.problem, PictureAssetProblem::Damaged) << c.what;
         EXPECT_TRUE(decoded.image.isNull()) << c.what;
         EXPECT_TRUE(reportPictureAsset(std::move(decoded)).isNull()) << c.what;
@@ -486,6 +512,36 @@ TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoP
         EXPECT_EQ(messages[0].text, path + QStringLiteral(" dosyası okunamadı!")) << c.what;
         EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
     }
+}
+
+// A picture of as many scans as an encoder could reasonably choose is a
+// sheet like any other; one of more, each needed, is refused all the same.
+TEST_F(PictureAssetTest, AProgressiveSheetOfMoreScansThanTheBoundIsRefused)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QImage grey = decodedByQt(builtJpeg("150x150-All")).convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        int scans;
+        PictureAssetProblem problem;
+    } cases[] = {
+        {jpegScanLimit, PictureAssetProblem::None},
+        {jpegScanLimit + 1, PictureAssetProblem::Damaged},
+    };
+    for (const auto& c : cases) {
+        const QString path = pictureAssetPath(small);
+        QFile::remove(path);
+        writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(libjpegBytes(grey, greyScript(c.scans))));
+
+        EXPECT_EQ(inspectPictureAssetFile(path, shapeSheetSize(small)).problem, PictureAssetProblem::None) << c.scans;
+        const PictureAssetResult decoded = decodePictureAssetFile(path, shapeSheetSize(small));
+        EXPECT_EQ(decoded.problem, c.problem) << c.scans;
+        if (c.problem == PictureAssetProblem::None) {
+            EXPECT_EQ(decoded.image.size(), shapeSheetSize(small)) << c.scans;
+        } else {
+            EXPECT_TRUE(decoded.image.isNull()) << c.scans;
+        }
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace
