@@ -3,7 +3,7 @@
 // restored, decoded and made sixteen bits a pixel) against Qt's JPEG reader
 // doing the same from the restored bytes; and how long the loader takes to
 // refuse a small sheet at its size cap whose last scan is repeated to fill
-// it, which Qt's reader decoded for minutes. Medians and extremes of
+// it, which Qt's reader decoded scan after scan. Medians and extremes of
 // TALVENDO_BENCH_RUNS runs (7 unless told).
 #include "platform/ApplicationFolder.h"
 #include "platform/gui/PictureAsset.h"
@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
     print("the loader refuses it", timed(runs, [&] {
         return decodePictureAssetFile(hostile, small).problem == PictureAssetProblem::Damaged;
     }, ok));
-    // Minutes: only when asked for, once.
+    // Seconds, or minutes for shorter scans: only when asked for, once.
     if (qEnvironmentVariableIsSet("TALVENDO_BENCH_QT_SCANS"))
         print("Qt's reader decodes it", timed(1, [&] { return !decodedByQt(hostile).isNull(); }, ok));
     if (!ok)
