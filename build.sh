@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-  libpugixml-dev libgtest-dev libgmock-dev
+  libpugixml-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev
   fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools python3-numpy
 )
 

@@ -2,11 +2,10 @@
 
 #include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
+#include "platform/gui/JpegDecoding.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cstdint>
@@ -221,13 +220,6 @@ bool isWholeJpeg(AssetFile& file, QSize expected)
     return false;
 }
 
-// The header's size against the expected one; no size expected, any goes.
-bool headerFits(QImageReader& reader, QSize expected)
-{
-    const QSize declared = reader.size();
-    return declared.isValid() && (!expected.isValid() || declared == expected);
-}
-
 // Checks the file; with `decode`, reads it whole and decodes the picture.
 PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool decode)
 {
@@ -245,18 +237,9 @@ PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool de
     }
     if (!decode)
         return result;
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAllocationLimit(pictureAssetMemoryLimitMiB);
-    if (!headerFits(reader, expected)) {
-        result.problem = PictureAssetProblem::Damaged;
-        return result;
-    }
-    QImage image = reader.read();
-    buffer.close();
-    bytes.clear();
+    // A file that passed the check can still be damaged inside its coded
+    // data, which only the decoding reads: that is refused as well.
+    QImage image = decodeJpeg(file.readAll(), expected, qint64{pictureAssetMemoryLimitMiB} * 1024 * 1024);
     if (image.isNull()) {
         result.problem = PictureAssetProblem::Damaged;
         return result;

@@ -37,6 +37,9 @@ inline constexpr int pictureAssetMemoryLimitMiB = 256;
 // picture, not a whole JPEG by its structure, or with an expected size, of
 // another size (a crafted or a swapped file), is damaged and is never read
 // whole; `inspect` makes these checks only, reading a few segment headers.
+// Only the decoding reads the coded data: a file whose data the decoder finds
+// anything wrong with (cut short, corrupt) is damaged as well, and so is a
+// picture of four components (CMYK), which no tool of ours makes.
 enum class PictureAssetProblem { None, Missing, Damaged };
 struct PictureAssetResult {
     QString path;

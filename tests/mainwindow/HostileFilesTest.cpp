@@ -1,10 +1,13 @@
 // The files beside the program as a hostile user leaves them: whatever they
 // hold, the program starts to its main menu, says what it found once, keeps
 // the user's file and goes on with usable settings.
+#include "categories/Categories.h"
+#include "categories/numbershapes/NumberShapeMemorizationWindow.h"
 #include "core/SettingsFile.h"
 #include "platform/gui/PictureAsset.h"
 #include "support/JpegFixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/StageFixture.h"
 
 #include <functional>
 #include <sys/stat.h>
@@ -112,5 +115,53 @@ TEST_P(HostileFilesTest, TheProgramStartsToItsMenuWithOneMessageAndTheFileKept)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, ::testing::ValuesIn(hostileFiles),
                          [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
+
+// A sheet whose coded data is cut short is whole by its structure and passes
+// the start; its decoding, when Number-Shape Recognition starts, finds the
+// damage. It is reported then, once, and the category goes on without its
+// shapes, as it does without the file.
+class DamagedSheetTest : public talvendo::testing::StageFixture {};
+
+TEST_F(DamagedSheetTest, ASheetCutShortIsReportedWhenItsCategoryStartsAndNotUsed)
+{
+    QFile real(QStringLiteral(TALVENDO_BUILD_DIR "/150x150-All.tvd"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = restorePictureAsset(real.readAll());
+    const QByteArray cut = protectPictureAsset(jpeg.left(jpeg.size() / 2) + "\xFF\xD9");
+    const QString sheet = folder.filePath(QStringLiteral("150x150-All.tvd"));
+    {
+        QFile f(sheet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(cut), cut.size());
+    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/400x400-All.tvd"), folder.filePath(QStringLiteral("400x400-All.tvd"))));
+    registerCategories(); // the real stage windows, over the kit's
+
+    start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    clickPanel(buttonCentre(6)); // Number-Shape Recognition, the seventh of the memory column
+    ASSERT_EQ(app().currentCategory, Category::NumbersAndShapes);
+    main->btnControl_MouseMove(2, 0, 10, 10);
+    main->btnControl_Click(2); // START: the countdown, while the sheets are decoded
+    EXPECT_EQ(app().stageCode, Stage::Concentration);
+    clock.clock().advance(100);
+    main->trmSure_Timer();
+    auto* memorization = qobject_cast<NumberShapeMemorizationWindow*>(current());
+    ASSERT_NE(memorization, nullptr);
+    QCoreApplication::processEvents(); // the first activation shows the first item
+
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Talvendo: ") + sheet + QStringLiteral(" dosyası okunamadı!"));
+    EXPECT_EQ(memorization->itemOnScreen(), 1);
+    EXPECT_TRUE(main->picture("pNumbersShapes150").isNull());
+    EXPECT_EQ(main->picture("pNumbersShapes400").size(), QSize(2000, 25200));
+    // Like a missing sheet, never looked at again.
+    main->prepareStagePictures(Category::NumbersAndShapes);
+    EXPECT_TRUE(main->picture("pNumbersShapes150").isNull());
+    EXPECT_EQ(messages.size(), 1);
+    QFile kept(sheet);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == cut) << "the sheet is left as it is";
+}
 
 } // namespace

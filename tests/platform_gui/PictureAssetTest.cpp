@@ -1,5 +1,6 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
+#include "platform/gui/JpegDecoding.h"
 #include "platform/gui/PictureAsset.h"
 #include "support/JpegFixtures.h"
 
@@ -7,12 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 using namespace talvendo;
 
@@ -339,6 +347,199 @@ TEST_F(PictureAssetTest, AnyWholeJpegOfTheSheetsSizePassesTheStartUpCheck)
         EXPECT_EQ(decodePictureAssetFile(pictureAssetPath(small), shapeSheetSize(small)).image.size(),
                   shapeSheetSize(small))
             << c.what;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The plain JPEG of a sheet the build makes.
+QByteArray builtJpeg(const char* assetName)
+{
+    QFile file(builtSheet(assetName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << assetName;
+    return restorePictureAsset(file.readAll());
+}
+
+// A picture as Qt's JPEG reader decodes it, as the loader did before it
+// decoded the sheets itself.
+QImage decodedByQt(QByteArray jpeg)
+{
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAllocationLimit(pictureAssetMemoryLimitMiB);
+    return reader.read();
+}
+
+// A JPEG written by libjpeg itself, for what Qt's writer does not make: the
+// picture's bytes are taken as they are, one a pixel for a grey picture and
+// four (as CMYK) for a picture of 32 bits; progressive by a script of scans,
+// when one is given.
+QByteArray libjpegBytes(const QImage& picture, const std::vector<jpeg_scan_info>& script = {})
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = grey ? 1 : 4;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 88, TRUE);
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(picture.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
+// A progressive script for a grey picture of `scans` scans (2 to 127), none
+// of them redundant: the DC coefficients; the AC coefficients but for their
+// last bit, a band at a time; that bit, a band at a time. Each pass has
+// single coefficients for bands but its last, which takes the rest.
+std::vector<jpeg_scan_info> greyScript(int scans)
+{
+    std::vector<jpeg_scan_info> script{{1, {0}, 0, 0, 0, 0}};
+    const int firstPass = std::min(63, scans - 2);
+    for (const auto [bands, ah, al] : {std::array{firstPass, 0, 1}, std::array{scans - 1 - firstPass, 1, 0}})
+        for (int band = 1; band <= bands; ++band)
+            script.push_back({1, {0}, band, band < bands ? band : 63, ah, al});
+    return script;
+}
+
+// The sheets the build makes come out of the loader exactly as they came out
+// of Qt's reader, to the last bit of every pixel.
+TEST_F(PictureAssetTest, TheRealSheetsDecodeExactlyAsQtsReaderDecodesThem)
+{
+    for (const char* name : {"150x150-All", "400x400-All"}) {
+        QImage byQt = decodedByQt(builtJpeg(name));
+        ASSERT_EQ(byQt.size(), shapeSheetSize(QLatin1String(name))) << name;
+        byQt.convertTo(QImage::Format_RGB16);
+
+        const PictureAssetResult decoded = decodePictureAssetFile(builtSheet(name), shapeSheetSize(QLatin1String(name)));
+
+        ASSERT_EQ(decoded.problem, PictureAssetProblem::None) << name;
+        EXPECT_EQ(decoded.image.format(), QImage::Format_RGB16) << name;
+        EXPECT_TRUE(decoded.image == byQt) << name << ": the pixels differ";
+    }
+}
+
+// Before the loader's sixteen bits a pixel: colour as 32-bit RGB and grey as
+// one byte a pixel, the same pixels as Qt's reader gives, baseline or
+// progressive; a picture of four components is none of ours.
+TEST(JpegDecoding, DecodesColourAndGreyAsQtsReaderAndRefusesOtherKinds)
+{
+    const QImage colour = quarters(160, 120);
+    const QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+        QImage::Format format; // Format_Invalid: refused
+    } cases[] = {
+        {"colour, baseline", talvendo::testing::jpegBytes(colour), QImage::Format_RGB32},
+        {"colour, progressive", talvendo::testing::jpegBytes(colour, true), QImage::Format_RGB32},
+        {"grey, baseline", talvendo::testing::jpegBytes(grey), QImage::Format_Grayscale8},
+        {"grey, progressive", talvendo::testing::jpegBytes(grey, true), QImage::Format_Grayscale8},
+        {"grey, by libjpeg", libjpegBytes(grey), QImage::Format_Grayscale8},
+        {"CMYK", libjpegBytes(colour), QImage::Format_Invalid},
+    };
+    for (const auto& c : cases) {
+        const QImage decoded = decodeJpeg(c.jpeg, QSize(160, 120), qint64{1} << 20);
+        if (c.format == QImage::Format_Invalid) {
+            EXPECT_FALSE(decodedByQt(c.jpeg).isNull()) << c.what << ": Qt's reader decodes it";
+            EXPECT_TRUE(decoded.isNull()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(decoded.format(), c.format) << c.what;
+        EXPECT_TRUE(decoded == decodedByQt(c.jpeg)) << c.what << ": the pixels differ";
+    }
+}
+
+// A sheet whose structure is whole but whose coded data is not passes the
+// start-up check; its decoding finds the damage, which is reported like any
+// other, instead of a sheet partly grey or garbled being used.
+TEST_F(PictureAssetTest, ASheetWhoseDecodingFindsDamageIsReportedOnceAndGivesNoPicture)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QByteArray baseline = builtJpeg("150x150-All");
+    const QByteArray progressive = talvendo::testing::jpegBytes(decodedByQt(baseline), true);
+    const QSize sheet = shapeSheetSize(small);
+    const QByteArray coloured = talvendo::testing::jpegBytes(quarters(sheet.width(), sheet.height()), true);
+    const QByteArray end("\xFF\xD9", 2);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+    } cases[] = {
+        // The data runs out halfway down the rows, which would be grey.
+        {"the real sheet cut in half, the end marker after it", baseline.left(baseline.size() / 2) + end},
+        // The same found while the scans are read, before a row is made.
+        {"a progressive sheet cut in half, the end marker after it", progressive.left(progressive.size() / 2) + end},
+        // Every row is made; only at the end do the scan's data and its
+        // length disagree.
+        {"bytes between the coded data and the end marker", baseline.chopped(2) + QByteArray(100, '\x55') + end},
+        // Whole, but of no kind our tools make.
+        {"four components", libjpegBytes(decodedByQt(baseline))},
+        // Each scan more is another pass over the whole picture.
+        {"a progressive sheet whose last scan is repeated 200 times",
+         coloured.chopped(2) + coloured.mid(coloured.lastIndexOf("\xFF\xDA")).chopped(2).repeated(200) + end},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const QString path = pictureAssetPath(small);
+        QFile::remove(path);
+        writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(c.jpeg));
+
+        EXPECT_EQ(inspectPictureAssetFile(path, sheet).problem, PictureAssetProblem::None) << c.what;
+        PictureAssetResult decoded = decodePictureAssetFile(path, sheet);
+        EXPECT_EQ(decoded.problem, PictureAssetProblem::Damaged) << c.what;
+        EXPECT_TRUE(decoded.image.isNull()) << c.what;
+        EXPECT_TRUE(reportPictureAsset(std::move(decoded)).isNull()) << c.what;
+
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, path + QStringLiteral(" dosyası okunamadı!")) << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Stop) << c.what;
+    }
+}
+
+// A picture of as many scans as an encoder could reasonably choose is a
+// sheet like any other; one of more, each needed, is refused all the same.
+TEST_F(PictureAssetTest, AProgressiveSheetOfMoreScansThanTheBoundIsRefused)
+{
+    const QString small = QStringLiteral("150x150-All");
+    const QImage grey = decodedByQt(builtJpeg("150x150-All")).convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        int scans;
+        PictureAssetProblem problem;
+    } cases[] = {
+        {jpegScanLimit, PictureAssetProblem::None},
+        {jpegScanLimit + 1, PictureAssetProblem::Damaged},
+    };
+    for (const auto& c : cases) {
+        const QString path = pictureAssetPath(small);
+        QFile::remove(path);
+        writeFile(small + QStringLiteral(".tvd"), protectPictureAsset(libjpegBytes(grey, greyScript(c.scans))));
+
+        EXPECT_EQ(inspectPictureAssetFile(path, shapeSheetSize(small)).problem, PictureAssetProblem::None) << c.scans;
+        const PictureAssetResult decoded = decodePictureAssetFile(path, shapeSheetSize(small));
+        EXPECT_EQ(decoded.problem, c.problem) << c.scans;
+        if (c.problem == PictureAssetProblem::None) {
+            EXPECT_EQ(decoded.image.size(), shapeSheetSize(small)) << c.scans;
+        } else {
+            EXPECT_TRUE(decoded.image.isNull()) << c.scans;
+        }
     }
     EXPECT_TRUE(messages.empty());
 }
