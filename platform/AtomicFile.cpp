@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -158,10 +157,15 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
 
 bool isUnfinishedSaveOf(const QString& candidateName, const QString& fileName)
 {
-    static const QString suffix = QStringLiteral("[A-Za-z0-9]{6}");
-    const QRegularExpression form(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName + QLatin1String(unfinishedSaveMarker)) + suffix));
-    return form.match(candidateName).hasMatch();
+    const QString prefix = fileName + QLatin1String(unfinishedSaveMarker);
+    if (candidateName.size() != prefix.size() + 6 || !candidateName.startsWith(prefix))
+        return false;
+    for (const QChar c : QStringView(candidateName).sliced(prefix.size())) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+            return false;
+    }
+    return true;
 }
 
 void removeUnfinishedSaves(const QString& path)
