@@ -6,7 +6,10 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,25 +30,83 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The file a save replaces: the target of a symbolic link, followed to its
-// end, so that a settings file kept elsewhere through a link stays there.
-QString replacedFile(const QString& path)
+// As many links as the system follows in one path before it gives up.
+constexpr int linksTheSystemFollows = 40;
+
+QByteArray readLink(const QByteArray& link)
 {
-    QString file = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(file);
-        if (!info.isSymLink())
-            break;
-        file = info.symLinkTarget();
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+    if (n < 0)
+        return {};
+    if (static_cast<std::size_t>(n) == sizeof target) {
+        errno = ENAMETOOLONG;
+        return {};
     }
-    return file;
+    return QByteArray(target, n);
+}
+
+// The file the system opens for `path`, so that a save replaces exactly the
+// file a start reads: through a settings file kept elsewhere by a link, the
+// file at the link's end. Each link is read as written and a relative
+// target taken from the link's own folder; the folders are resolved by the
+// system, so that `..` after a linked folder leads where the system's own
+// walk leads. Where the system cannot follow the path (a loop of links, a
+// chain longer than it follows, a folder it may not search), there is no
+// such file: nothing, with errno saying why.
+std::optional<QByteArray> fileTheSystemOpens(QByteArray path)
+{
+    struct stat st {};
+    // The system's own verdict on the whole path; a missing file, or a link
+    // to one, is where a first save creates it.
+    if (::stat(path.constData(), &st) != 0 && errno != ENOENT)
+        return std::nullopt;
+    for (int links = 0;; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+        const QByteArray name = path.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..") {
+            errno = EISDIR;
+            return std::nullopt;
+        }
+        char* resolved = ::realpath(folder.constData(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        QByteArray file(resolved);
+        std::free(resolved);
+        if (!file.endsWith('/'))
+            file += '/';
+        const qsizetype nameAt = file.size();
+        file += name;
+        if (::lstat(file.constData(), &st) != 0)
+            return errno == ENOENT ? std::optional(file) : std::nullopt;
+        if (!S_ISLNK(st.st_mode))
+            return file;
+        if (links == linksTheSystemFollows) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        const QByteArray target = readLink(file);
+        if (target.isEmpty())
+            return std::nullopt;
+        path = target.startsWith('/') ? target : file.left(nameAt) + target;
+    }
+}
+
+// Gives the temporary the replaced file's owner and group, so that a save
+// by the superuser leaves a user's file the user's. Where the system lets
+// the program give the file its group only, or nothing, it keeps that.
+void keepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
 }
 
 // Whether the file already holds exactly these bytes. Anything that cannot
 // be read counts as different: the save goes ahead and meets the problem.
-bool holdsExactly(const QString& file, std::string_view bytes)
+bool holdsExactly(const QByteArray& file, std::string_view bytes)
 {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -95,9 +156,9 @@ bool syncFile(int fd)
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
 }
 
-void syncFolder(const QString& folder)
+void syncFolder(const QByteArray& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -106,15 +167,14 @@ void syncFolder(const QString& folder)
 
 // Creates a temporary of our own form beside the file; -1 with errno set
 // when none can be made.
-int createTemporary(const QString& file, QString& temporary)
+int createTemporary(const QByteArray& file, QByteArray& temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix;
+        temporary = file + unfinishedSaveMarker;
         for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        temporary = file + QLatin1String(unfinishedSaveMarker) + suffix;
-        const int fd = ::open(QFile::encodeName(temporary).constData(),
+            temporary += letters[QRandomGenerator::global()->bounded(62)];
+        const int fd = ::open(temporary.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -127,31 +187,49 @@ int createTemporary(const QString& file, QString& temporary)
 
 bool replaceFileContents(const QString& path, std::string_view bytes, QString* error)
 {
-    const QString file = replacedFile(path);
+    const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
+    if (!resolved)
+        return fail(error, systemError(errno));
+    const QByteArray& file = *resolved;
     if (holdsExactly(file, bytes))
         return true;
 
-    QString temporary;
+    // Only a plain file the program's user may write is replaced: making
+    // the file read-only is how a user keeps the program from changing it,
+    // and what is not a plain file is not the program's to replace.
+    struct stat old {};
+    const bool replacing = ::lstat(file.constData(), &old) == 0;
+    if (replacing) {
+        if (S_ISDIR(old.st_mode))
+            return fail(error, systemError(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            return fail(error, QStringLiteral("it is not a plain file"));
+        if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
+            return fail(error, systemError(errno));
+    }
+
+    QByteArray temporary;
     const int fd = createTemporary(file, temporary);
     if (fd < 0)
         return fail(error, systemError(errno));
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    // A replaced file keeps who may read and write it.
-    struct stat old {};
-    if (::stat(QFile::encodeName(file).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (replacing) {
+        // Owner first: giving a file away clears the set-id bits the mode
+        // then puts back.
+        keepOwner(fd, old);
         ::fchmod(fd, old.st_mode & 07777);
+    }
 
     const bool written = writeAll(fd, bytes) && syncFile(fd);
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && failure == 0 && errno != EINTR)
         failure = errno;
-    if (failure == 0 && ::rename(temporaryName.constData(), QFile::encodeName(file).constData()) != 0)
+    if (failure == 0 && ::rename(temporary.constData(), file.constData()) != 0)
         failure = errno;
     if (failure != 0) {
-        ::unlink(temporaryName.constData());
+        ::unlink(temporary.constData());
         return fail(error, systemError(failure));
     }
-    syncFolder(QFileInfo(file).absolutePath());
+    syncFolder(file.left(file.lastIndexOf('/') + 1));
     return true;
 }
 
@@ -170,7 +248,10 @@ bool isUnfinishedSaveOf(const QString& candidateName, const QString& fileName)
 
 void removeUnfinishedSaves(const QString& path)
 {
-    const QFileInfo file(replacedFile(path));
+    const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
+    if (!resolved)
+        return;
+    const QFileInfo file(QFile::decodeName(*resolved));
     const QDir folder = file.absoluteDir();
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!entry.isSymLink() && entry.isFile() && isUnfinishedSaveOf(entry.fileName(), file.fileName()))

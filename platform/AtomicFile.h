@@ -11,9 +11,13 @@ namespace talvendo {
 // beside it, are written, flushed and synced, and only then is it renamed
 // over the file; the folder is synced after. A file that already holds
 // exactly these bytes is not touched, so a folder that may not be written
-// is no obstacle while nothing changes. A symbolic link is followed and its
-// target replaced. Returns whether the file holds the bytes; `error` says
-// why not.
+// is no obstacle while nothing changes. The file replaced is the one the
+// system opens for `path`: a symbolic link is followed as the system
+// follows it and its target replaced, and a path the system cannot follow
+// (a loop of links) is refused. Only a plain file the program's user may
+// write is replaced, and it keeps its mode, and its owner and group where
+// the system allows. Returns whether the file holds the bytes; `error`
+// says why not.
 bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr);
 
 // What a replacement of `fileName` calls its temporary: the name, this

@@ -3,12 +3,18 @@
 #include "support/FileSystemLimits.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace talvendo;
 
@@ -124,6 +130,192 @@ TEST(AtomicFile, OnlyTheProgramsOwnTemporariesAreRemoved)
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("settings.xml.talvendo-unfinished-save-Folder"))).isDir());
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("settings.xml.talvendo-unfinished-save-Linked"))).isSymLink());
+}
+
+// Everything under `root` as it lies on disk, by relative path: a file's
+// bytes, a link's target as written, and what a folder or a pipe is.
+std::map<std::string, std::string> tree(const QString& root)
+{
+    std::map<std::string, std::string> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QByteArray name = QFile::encodeName(entry);
+        struct stat st {};
+        ::lstat(name.constData(), &st);
+        QByteArray what;
+        if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+            what = "link to " + QByteArray(target, n > 0 ? n : 0);
+        } else if (S_ISREG(st.st_mode)) {
+            what = readAll(entry);
+        } else {
+            what = S_ISDIR(st.st_mode) ? "folder" : "other";
+        }
+        entries[QDir(root).relativeFilePath(entry).toStdString()] = what.toStdString();
+    }
+    return entries;
+}
+
+void link(const QDir& root, const char* target, const char* name)
+{
+    ASSERT_EQ(::symlink(target, QFile::encodeName(root.filePath(QLatin1String(name))).constData()), 0) << name;
+}
+
+void folders(const QDir& root, const char* path) { ASSERT_TRUE(root.mkpath(QLatin1String(path))) << path; }
+
+void file(const QDir& root, const char* name, const char* bytes) { writeAll(root.filePath(QLatin1String(name)), bytes); }
+
+// The shapes of links a user may leave in the place of the settings, and the
+// file a save replaces through each: always the one the system opens for
+// the path, every link left a link, and nothing touched where the system
+// cannot follow the path.
+TEST(AtomicFile, ASaveReplacesTheFileTheSystemOpensAndNoOther)
+{
+    const struct {
+        const char* shape;
+        std::function<void(const QDir&)> build; // under the root; the settings are app/settings.xml
+        const char* replaced;                   // relative to the root; null where the save is refused
+        const char* error;                      // what a refusal says
+    } cases[] = {
+        {"a link through a linked folder, then ..",
+         [](const QDir& root) {
+             folders(root, "app");
+             folders(root, "O/deep/dir");
+             file(root, "O/deep/x.xml", "the settings");
+             file(root, "app/x.xml", "an unrelated file");
+             link(root, "../O/deep/dir", "app/dirlink");
+             link(root, "dirlink/../x.xml", "app/settings.xml");
+         },
+         "O/deep/x.xml", nullptr},
+        {"a link to a file in another folder",
+         [](const QDir& root) {
+             folders(root, "app");
+             folders(root, "other");
+             file(root, "other/settings.xml", "the settings");
+             link(root, "../other/settings.xml", "app/settings.xml");
+         },
+         "other/settings.xml", nullptr},
+        {"a dangling link whose folder exists",
+         [](const QDir& root) {
+             folders(root, "app/kept");
+             link(root, "kept/new.xml", "app/settings.xml");
+         },
+         "app/kept/new.xml", nullptr},
+        {"a chain of 40 links, as many as the system follows",
+         [](const QDir& root) {
+             folders(root, "app");
+             file(root, "app/real.xml", "the settings");
+             link(root, "L1", "app/settings.xml");
+             for (int n = 1; n < 40; ++n)
+                 link(root, n == 39 ? "real.xml" : QByteArray("L" + QByteArray::number(n + 1)).constData(),
+                      QByteArray("app/L" + QByteArray::number(n)).constData());
+         },
+         "app/real.xml", nullptr},
+        {"a chain of 45 links",
+         [](const QDir& root) {
+             folders(root, "app");
+             file(root, "app/real.xml", "the settings");
+             link(root, "L1", "app/settings.xml");
+             for (int n = 1; n <= 45; ++n)
+                 link(root, n == 45 ? "real.xml" : QByteArray("L" + QByteArray::number(n + 1)).constData(),
+                      QByteArray("app/L" + QByteArray::number(n)).constData());
+         },
+         nullptr, "Too many levels of symbolic links"},
+        {"a loop of one link",
+         [](const QDir& root) {
+             folders(root, "app");
+             link(root, "settings.xml", "app/settings.xml");
+         },
+         nullptr, "Too many levels of symbolic links"},
+        {"a loop of two links",
+         [](const QDir& root) {
+             folders(root, "app");
+             link(root, "a", "app/settings.xml");
+             link(root, "b", "app/a");
+             link(root, "a", "app/b");
+         },
+         nullptr, "Too many levels of symbolic links"},
+        {"a pipe at the link's end",
+         [](const QDir& root) {
+             folders(root, "app");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath(QStringLiteral("app/x.xml"))).constData(), 0644), 0);
+             link(root, "x.xml", "app/settings.xml");
+         },
+         nullptr, "it is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        c.build(root);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const QString settings = root.filePath(QStringLiteral("app/settings.xml"));
+        std::map<std::string, std::string> expected = tree(dir.path());
+        if (c.replaced)
+            expected[c.replaced] = "new";
+
+        QString error;
+        EXPECT_EQ(replaceFileContents(settings, "new", &error), c.replaced != nullptr) << error.toStdString();
+        if (!c.replaced) {
+            EXPECT_EQ(error, QLatin1String(c.error));
+        }
+        EXPECT_EQ(tree(dir.path()), expected);
+        if (c.replaced) {
+            // The system itself reads the new bytes through the path.
+            EXPECT_EQ(readAll(settings), QByteArray("new"));
+        }
+        // What the start clears away is looked for beside the same file.
+        removeUnfinishedSaves(settings);
+        EXPECT_EQ(tree(dir.path()), expected);
+    }
+}
+
+// A file its user made read-only is not replaced, even from a folder the
+// user may write: that is how a user keeps the program from changing it.
+TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    writeAll(path, "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const ino_t before = inodeOf(path);
+    QString error;
+    {
+        talvendo::testing::WithoutSuperuserRights bound;
+        ASSERT_TRUE(bound.ok());
+        EXPECT_TRUE(replaceFileContents(path, "kept", &error)) << "the bytes it holds need no writing";
+        EXPECT_FALSE(replaceFileContents(path, "changed", &error));
+    }
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(readAll(path), QByteArray("kept"));
+    EXPECT_EQ(inodeOf(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")});
+}
+
+// A save by the superuser leaves a user's file the user's: owner, group and
+// mode as they were, so that the user's next start can read it.
+TEST(AtomicFile, ASaveByTheSuperuserKeepsTheFilesOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    writeAll(path, "old");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+    QString error;
+    ASSERT_TRUE(replaceFileContents(path, "new", &error)) << error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(readAll(path), QByteArray("new"));
 }
 
 } // namespace
