@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 namespace talvendo {
 
@@ -153,6 +156,40 @@ QString keepUnusableFile(const QString& path, bool rename)
     return backup;
 }
 
+// Reads the settings file at `path` into `doc`, with what the file lacks
+// added; false, with `why`, where the file cannot be used.
+bool readSettingsFile(const QString& path, pugi::xml_document& doc, QString& why, bool& tooLarge)
+{
+    // Only a plain file is opened: a folder, a pipe or a device of that name
+    // is never read (a pipe would hold the start up for good).
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        why = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+        return false;
+    }
+    tooLarge = info.size() > settingsFileSizeLimit;
+    if (tooLarge) {
+        why = QStringLiteral("it is larger than any settings file");
+        return false;
+    }
+    if (!xml::loadFile(doc, path, &why, settingsFileSizeLimit))
+        return false;
+    auto root = doc.document_element();
+    if (std::string_view(root.name()) != "Ayarlar") {
+        why = QStringLiteral("its root element is not Ayarlar");
+        return false;
+    }
+    completeLoadedSettings(root);
+    // Escaping and indentation can make the file larger when it is written
+    // back (a value of quotes grows sixfold).
+    const qint64 written = xml::namesFitLatin5(doc) ? static_cast<qint64>(xml::bytesThatReadBack(doc).size()) : 0;
+    if (written == 0)
+        why = QStringLiteral("it holds what cannot be written back");
+    else if (written > settingsFileSizeLimit - settingsGrowthAllowance)
+        why = QStringLiteral("written back, it would be larger than any settings file");
+    return why.isEmpty();
+}
+
 pugi::xml_node buildDefaults(pugi::xml_document& doc)
 {
     doc.reset();
@@ -217,40 +254,20 @@ void LoadSettings()
     state.settingsDoc = std::make_unique<pugi::xml_document>();
     const QString path = settingsFilePath();
     removeUnfinishedSaves(path);
-    if (!QFileInfo::exists(path)) {
+    struct stat st {};
+    const bool found = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    if (!found && errno == ENOENT) {
         // The first start: the defaults, saved.
         CreateDefaultSettings();
         return;
     }
-    QString why;
-    // Only a plain file is opened: a folder, a pipe or a device of that name
-    // is never read (a pipe would hold the start up for good).
-    const QFileInfo info(path);
-    const bool tooLarge = info.isFile() && info.size() > settingsFileSizeLimit;
-    if (!info.isFile()) {
-        why = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
-    } else if (tooLarge) {
-        why = QStringLiteral("it is larger than any settings file");
-    } else if (xml::loadFile(*state.settingsDoc, path, &why, settingsFileSizeLimit)) {
-        auto root = state.settingsDoc->document_element();
-        if (std::string_view(root.name()) != "Ayarlar") {
-            why = QStringLiteral("its root element is not Ayarlar");
-        } else {
-            completeLoadedSettings(root);
-            // Escaping and indentation can make the file larger when it is
-            // written back (a value of quotes grows sixfold).
-            const qint64 written = xml::namesFitLatin5(*state.settingsDoc)
-                ? static_cast<qint64>(xml::bytesThatReadBack(*state.settingsDoc).size())
-                : 0;
-            if (written == 0)
-                why = QStringLiteral("it holds what cannot be written back");
-            else if (written > settingsFileSizeLimit - settingsGrowthAllowance)
-                why = QStringLiteral("written back, it would be larger than any settings file");
-            else {
-                state.languageIndex = storedLanguage(root);
-                return;
-            }
-        }
+    // What the system cannot follow (a loop of links, a chain longer than it
+    // follows) can be neither read nor saved; its own words say why.
+    QString why = found ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    bool tooLarge = false;
+    if (found && readSettingsFile(path, *state.settingsDoc, why, tooLarge)) {
+        state.languageIndex = storedLanguage(state.settingsDoc->document_element());
+        return;
     }
     const QString backup = keepUnusableFile(path, tooLarge);
     if (backup.isEmpty()) {

@@ -531,6 +531,89 @@ TEST_F(SettingsFileDamageTest, AStartRemovesOnlyTheProgramsOwnTemporaries)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Links the system cannot follow lead to no file that can be read or
+// saved: the start runs on the defaults, says so once with the system's
+// reason, and writes, renames and removes nothing, then or later.
+TEST_F(SettingsFileDamageTest, LinksTheSystemCannotFollowAreLeftAsTheyAre)
+{
+    using Links = std::vector<std::pair<std::string, std::string>>; // name, target
+    Links chain{{"settings.xml", "L1"}};
+    for (int n = 1; n <= 45; ++n)
+        chain.emplace_back(QByteArray("L" + QByteArray::number(n)).toStdString(),
+                           n == 45 ? "real.xml" : QByteArray("L" + QByteArray::number(n + 1)).toStdString());
+    const struct {
+        const char* shape;
+        Links links;
+    } cases[] = {
+        {"a loop of one", {{"settings.xml", "settings.xml"}}},
+        {"a loop of two", {{"settings.xml", "a"}, {"a", "b"}, {"b", "a"}}},
+        {"a chain of 45 to a real file", chain},
+    };
+    const QByteArray real = latin5Head() + "<Ayarlar language=\"5\"/>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        QTemporaryDir dir;
+        setApplicationFolder(dir.path());
+        resetAppState();
+        messages.clear();
+        for (const auto& [name, target] : c.links)
+            ASSERT_EQ(::symlink(target.c_str(), QFile::encodeName(QDir(dir.path()).filePath(QString::fromStdString(name))).constData()), 0);
+        QFile realFile(QDir(dir.path()).filePath(QStringLiteral("real.xml")));
+        ASSERT_TRUE(realFile.open(QIODevice::WriteOnly));
+        realFile.write(real);
+        realFile.close();
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+        LoadSettings();
+        expectUsable();
+        EXPECT_EQ(app().languageIndex, Language::English);
+        SaveSettingsFile();
+        AddMissingSettingsElement(Category::FlashAnzan);
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("(Too many levels of symbolic links) and could not be kept")))
+            << messages[0].toStdString();
+
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+        for (const auto& [name, target] : c.links)
+            EXPECT_EQ(QFileInfo(QDir(dir.path()).filePath(QString::fromStdString(name))).symLinkTarget(),
+                      QDir(dir.path()).filePath(QString::fromStdString(target)))
+                << name;
+        ASSERT_TRUE(realFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(realFile.readAll(), real);
+        realFile.close();
+    }
+}
+
+// A settings file its user made read-only, in a folder the user may write,
+// keeps its bytes and its inode: a change cannot be saved, and says so once.
+TEST_F(SettingsFileDamageTest, AReadOnlyFileIsNotReplaced)
+{
+    LoadSettings();
+    const QByteArray written = read(QStringLiteral("settings.xml"));
+    const QByteArray name = QFile::encodeName(path(QStringLiteral("settings.xml")));
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    resetAppState();
+    {
+        talvendo::testing::WithoutSuperuserRights bound;
+        ASSERT_TRUE(bound.ok());
+        LoadSettings();
+        EXPECT_TRUE(messages.isEmpty()) << "nothing changed, nothing to save";
+        for (const char* language : {"2", "3"}) {
+            xml::setAttribute(app().settingsDoc->child("Ayarlar"), "language", std::string_view(language));
+            SaveSettingsFile();
+        }
+    }
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved"))) << messages[0].toStdString();
+    EXPECT_EQ(read(QStringLiteral("settings.xml")), written);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")});
+}
+
 } // namespace
 
 namespace {

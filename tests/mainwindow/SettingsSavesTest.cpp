@@ -9,7 +9,10 @@
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace talvendo;
 
@@ -150,6 +153,69 @@ TEST_F(SettingsSavesTest, AReadOnlyFolderSaysNothingUntilSomethingChanges)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved"))) << messages[0].toStdString();
     EXPECT_EQ(read("settings.xml"), written);
     EXPECT_EQ(filesLeft(), QStringList{QStringLiteral("settings.xml")});
+}
+
+// A settings file kept elsewhere through a link that passes a linked
+// folder and then goes up: the program reads and saves the file the system
+// opens there, and the user's unrelated file of that name beside the
+// program is never touched.
+TEST_F(SettingsSavesTest, ALinkThroughALinkedFolderSavesWhereTheSystemReads)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("deep/dir")));
+    const QString kept = QDir(elsewhere.path()).filePath(QStringLiteral("deep/x.xml"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(handWritten);
+    }
+    write("x.xml", "an unrelated file");
+    ASSERT_EQ(::symlink(QFile::encodeName(QDir(elsewhere.path()).filePath(QStringLiteral("deep/dir"))).constData(),
+                        QFile::encodeName(file("dirlink")).constData()), 0);
+    ASSERT_EQ(::symlink("dirlink/../x.xml", QFile::encodeName(file("settings.xml")).constData()), 0);
+
+    start();
+    expectMenu();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(app().languageIndex, Language::Turkish) << "the settings come from the file the system opens";
+    main->gLanguage->setCell(CellProperty::Data, 0, 0, QString::number(Language::German));
+    main->LoadLanguage();
+
+    EXPECT_EQ(read("x.xml"), QByteArray("an unrelated file"));
+    char target[64] = {};
+    ASSERT_GT(::readlink(QFile::encodeName(file("settings.xml")).constData(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "dirlink/../x.xml");
+    EXPECT_TRUE(QFileInfo(file("dirlink")).isSymLink());
+    pugi::xml_document saved;
+    ASSERT_TRUE(xml::loadFile(saved, kept));
+    EXPECT_STREQ(saved.child("Ayarlar").attribute("language").value(), "2");
+    EXPECT_STREQ(saved.child("Ayarlar").child("SpeedCards").attribute("set01").value(), "3");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                               QDir::Name),
+              QStringList{QStringLiteral("deep")});
+    EXPECT_EQ(QDir(elsewhere.filePath(QStringLiteral("deep"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("x.xml")});
+}
+
+// A loop of links in the place of the settings: the program comes to its
+// menu on the defaults, says so once, and leaves the link a link.
+TEST_F(SettingsSavesTest, ALoopOfLinksIsLeftAsItIs)
+{
+    ASSERT_EQ(::symlink("settings.xml", QFile::encodeName(file("settings.xml")).constData()), 0);
+    start();
+    expectMenu();
+    main->gLanguage->setCell(CellProperty::Data, 0, 0, QString::number(Language::German));
+    main->LoadLanguage();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Too many levels of symbolic links"))) << messages[0].toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(file("settings.xml")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(QFile::symLinkTarget(file("settings.xml")), file("settings.xml"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                            QDir::Name),
+              (QStringList{QStringLiteral("150x150-All.tvd"), QStringLiteral("400x400-All.tvd"),
+                           QStringLiteral("settings.xml")}));
 }
 
 // Files the reader takes, which written back would be more than it takes.
