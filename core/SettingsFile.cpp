@@ -156,18 +156,19 @@ QString keepUnusableFile(const QString& path, bool rename)
     return backup;
 }
 
-// Reads the settings file at `path` into `doc`, with what the file lacks
-// added; false, with `why`, where the file cannot be used.
-bool readSettingsFile(const QString& path, pugi::xml_document& doc, QString& why, bool& tooLarge)
+// Reads the settings file at `path`, which the system describes as `file`,
+// into `doc`, with what the file lacks added; false, with `why`, where the
+// file cannot be used.
+bool readSettingsFile(const QString& path, const struct stat& file, pugi::xml_document& doc, QString& why,
+                      bool& tooLarge)
 {
     // Only a plain file is opened: a folder, a pipe or a device of that name
     // is never read (a pipe would hold the start up for good).
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        why = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+    if (!S_ISREG(file.st_mode)) {
+        why = S_ISDIR(file.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
         return false;
     }
-    tooLarge = info.size() > settingsFileSizeLimit;
+    tooLarge = file.st_size > settingsFileSizeLimit;
     if (tooLarge) {
         why = QStringLiteral("it is larger than any settings file");
         return false;
@@ -265,7 +266,7 @@ void LoadSettings()
     // follows) can be neither read nor saved; its own words say why.
     QString why = found ? QString() : QString::fromLocal8Bit(std::strerror(errno));
     bool tooLarge = false;
-    if (found && readSettingsFile(path, *state.settingsDoc, why, tooLarge)) {
+    if (found && readSettingsFile(path, st, *state.settingsDoc, why, tooLarge)) {
         state.languageIndex = storedLanguage(state.settingsDoc->document_element());
         return;
     }

@@ -168,6 +168,18 @@ void folders(const QDir& root, const char* path) { ASSERT_TRUE(root.mkpath(QLati
 
 void file(const QDir& root, const char* name, const char* bytes) { writeAll(root.filePath(QLatin1String(name)), bytes); }
 
+// app/settings.xml -> L1 -> L2 ... -> real.xml: `links` links in all.
+void chain(const QDir& root, int links)
+{
+    folders(root, "app");
+    file(root, "app/real.xml", "the settings");
+    for (int n = 0; n < links; ++n) {
+        const QByteArray name = n == 0 ? "app/settings.xml" : "app/L" + QByteArray::number(n);
+        const QByteArray target = n == links - 1 ? "real.xml" : "L" + QByteArray::number(n + 1);
+        link(root, target.constData(), name.constData());
+    }
+}
+
 // The shapes of links a user may leave in the place of the settings, and the
 // file a save replaces through each: always the one the system opens for
 // the path, every link left a link, and nothing touched where the system
@@ -204,26 +216,10 @@ TEST(AtomicFile, ASaveReplacesTheFileTheSystemOpensAndNoOther)
              link(root, "kept/new.xml", "app/settings.xml");
          },
          "app/kept/new.xml", nullptr},
-        {"a chain of 40 links, as many as the system follows",
-         [](const QDir& root) {
-             folders(root, "app");
-             file(root, "app/real.xml", "the settings");
-             link(root, "L1", "app/settings.xml");
-             for (int n = 1; n < 40; ++n)
-                 link(root, n == 39 ? "real.xml" : QByteArray("L" + QByteArray::number(n + 1)).constData(),
-                      QByteArray("app/L" + QByteArray::number(n)).constData());
-         },
+        {"a chain of 40 links, as many as the system follows", [](const QDir& root) { chain(root, 40); },
          "app/real.xml", nullptr},
-        {"a chain of 45 links",
-         [](const QDir& root) {
-             folders(root, "app");
-             file(root, "app/real.xml", "the settings");
-             link(root, "L1", "app/settings.xml");
-             for (int n = 1; n <= 45; ++n)
-                 link(root, n == 45 ? "real.xml" : QByteArray("L" + QByteArray::number(n + 1)).constData(),
-                      QByteArray("app/L" + QByteArray::number(n)).constData());
-         },
-         nullptr, "Too many levels of symbolic links"},
+        {"a chain of 46 links", [](const QDir& root) { chain(root, 46); }, nullptr,
+         "Too many levels of symbolic links"},
         {"a loop of one link",
          [](const QDir& root) {
              folders(root, "app");
