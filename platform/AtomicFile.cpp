@@ -1,8 +1,6 @@
 #include "platform/AtomicFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -10,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,13 +166,24 @@ void syncFolder(const QByteArray& folder)
     }
 }
 
+// The start of the name of a temporary of the file `name`: as much of the
+// name as leaves room for the marker and six letters in the longest name
+// the system takes.
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    constexpr qsizetype room = NAME_MAX - std::char_traits<char>::length(unfinishedSaveMarker) - 6;
+    return name.left(room) + unfinishedSaveMarker;
+}
+
 // Creates a temporary of our own form beside the file; -1 with errno set
 // when none can be made.
 int createTemporary(const QByteArray& file, QByteArray& temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype nameAt = file.lastIndexOf('/') + 1;
+    const QByteArray prefix = file.left(nameAt) + temporaryPrefix(file.mid(nameAt));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = file + unfinishedSaveMarker;
+        temporary = prefix;
         for (int i = 0; i < 6; ++i)
             temporary += letters[QRandomGenerator::global()->bounded(62)];
         const int fd = ::open(temporary.constData(),
@@ -212,14 +224,14 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
     const int fd = createTemporary(file, temporary);
     if (fd < 0)
         return fail(error, systemError(errno));
-    if (replacing) {
-        // Owner first: giving a file away clears the set-id bits the mode
-        // then puts back.
+    bool written = writeAll(fd, bytes);
+    if (written && replacing) {
+        // After the bytes: a write by a plain user clears the set-id bits.
+        // Owner before mode: giving a file away clears them as well.
         keepOwner(fd, old);
         ::fchmod(fd, old.st_mode & 07777);
     }
-
-    const bool written = writeAll(fd, bytes) && syncFile(fd);
+    written = written && syncFile(fd);
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && failure == 0 && errno != EINTR)
         failure = errno;
@@ -233,14 +245,13 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
     return true;
 }
 
-bool isUnfinishedSaveOf(const QString& candidateName, const QString& fileName)
+bool isUnfinishedSaveOf(const QByteArray& candidateName, const QByteArray& fileName)
 {
-    const QString prefix = fileName + QLatin1String(unfinishedSaveMarker);
+    const QByteArray prefix = temporaryPrefix(fileName);
     if (candidateName.size() != prefix.size() + 6 || !candidateName.startsWith(prefix))
         return false;
-    for (const QChar c : QStringView(candidateName).sliced(prefix.size())) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+    for (const char c : candidateName.sliced(prefix.size())) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
             return false;
     }
     return true;
@@ -251,12 +262,76 @@ void removeUnfinishedSaves(const QString& path)
     const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
     if (!resolved)
         return;
-    const QFileInfo file(QFile::decodeName(*resolved));
-    const QDir folder = file.absoluteDir();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!entry.isSymLink() && entry.isFile() && isUnfinishedSaveOf(entry.fileName(), file.fileName()))
-            QFile::remove(entry.absoluteFilePath());
+    const qsizetype nameAt = resolved->lastIndexOf('/') + 1;
+    const QByteArray name = resolved->mid(nameAt);
+    DIR* folder = ::opendir(resolved->left(nameAt).constData());
+    if (!folder)
+        return;
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat st {};
+        if (isUnfinishedSaveOf(QByteArray(entry->d_name), name)
+            && ::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
     }
+    ::closedir(folder);
+}
+
+int renameToFreeName(const QString& from, const QString& to)
+{
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        != 0)
+        return errno;
+    syncFolder(target.left(target.lastIndexOf('/') + 1));
+    return 0;
+}
+
+int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes)
+{
+    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (source < 0)
+        return errno;
+    struct stat st {};
+    int failure = ::fstat(source, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_size > maxBytes ? EFBIG : 0;
+    QByteArray bytes;
+    if (failure == 0) {
+        // Bounded, for a file that grows meanwhile.
+        bytes.resize(maxBytes + 1);
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const ssize_t n = ::read(source, bytes.data() + at, static_cast<std::size_t>(bytes.size() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                failure = n < 0 ? errno : 0;
+                break;
+            }
+            at += n;
+        }
+        bytes.truncate(at);
+        if (failure == 0 && at > maxBytes)
+            failure = EFBIG;
+    }
+    ::close(source);
+    if (failure != 0)
+        return failure;
+
+    const QByteArray target = QFile::encodeName(to);
+    const int copy = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (copy < 0)
+        return errno;
+    if (!writeAll(copy, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        || ::fchmod(copy, st.st_mode & 0777) != 0 || !syncFile(copy))
+        failure = errno;
+    if (::close(copy) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(target.constData());
+        return failure;
+    }
+    syncFolder(target.left(target.lastIndexOf('/') + 1));
+    return 0;
 }
 
 } // namespace talvendo

@@ -20,14 +20,31 @@ namespace talvendo {
 // says why not.
 bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr);
 
-// What a replacement of `fileName` calls its temporary: the name, this
-// marker and six letters or digits, a name nobody gives a file of their own.
+// What a replacement of a file calls its temporary: the file's name, this
+// marker and six letters or digits, a name nobody gives a file of their
+// own. Of a name too long for that to fit the longest name the system
+// takes, only as much as fits. Names are compared as the system keeps them,
+// byte for byte, whether they are text or not.
 inline constexpr const char* unfinishedSaveMarker = ".talvendo-unfinished-save-";
-bool isUnfinishedSaveOf(const QString& candidateName, const QString& fileName);
+bool isUnfinishedSaveOf(const QByteArray& candidateName, const QByteArray& fileName);
 
 // Removes the temporaries that interrupted replacements of `path` left
-// beside it. Only plain files of the temporaries' form go: whatever else
+// beside the file a replacement writes (at the end of a link, the link's
+// target). Only plain files of the temporaries' form go: whatever else
 // lies there, named like the file or not, is the user's.
 void removeUnfinishedSaves(const QString& path);
+
+// Ways of keeping a file under a second name that never touch what already
+// has that name: something there, even a link that leads nowhere, is
+// EEXIST, and nothing is written through a link. Each returns 0, or the
+// system's error number.
+//
+// Gives the file or link `from` the name `to`, as one step.
+int renameToFreeName(const QString& from, const QString& to);
+// Copies what `from` holds (at the end of a link, the target's bytes) into
+// a new file `to`, with its permissions, synced. Only a plain file of at
+// most `maxBytes` is copied (EFBIG for a larger one, EINVAL for anything
+// but a plain file); a failed copy leaves no file behind.
+int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes);
 
 } // namespace talvendo

@@ -1,9 +1,9 @@
 #include "platform/AtomicFile.h"
 
 #include "support/FileSystemLimits.h"
+#include "support/FileTree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -91,6 +91,30 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndItsLink)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")});
 }
 
+// The mode a replaced file keeps includes the set-id bits, also where a
+// plain user saves it: such a user's write clears them.
+TEST(AtomicFile, ASaveByAPlainUserKeepsTheSetIdBits)
+{
+    for (const mode_t mode : {mode_t{04644}, mode_t{02644}}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        writeAll(path, "old");
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        QString error;
+        {
+            talvendo::testing::WithoutSuperuserRights bound;
+            ASSERT_TRUE(bound.ok());
+            ASSERT_TRUE(replaceFileContents(path, "new", &error)) << error.toStdString();
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(readAll(path), QByteArray("new"));
+    }
+}
+
 // Only what the program made itself is cleared away: files a user named
 // after the settings stay, whatever they are called.
 TEST(AtomicFile, OnlyTheProgramsOwnTemporariesAreRemoved)
@@ -125,59 +149,34 @@ TEST(AtomicFile, OnlyTheProgramsOwnTemporariesAreRemoved)
     removeUnfinishedSaves(dir.filePath(QStringLiteral("settings.xml")));
 
     for (const auto& c : cases) {
-        EXPECT_EQ(isUnfinishedSaveOf(QLatin1String(c.name), QStringLiteral("settings.xml")), c.ours) << c.name;
+        EXPECT_EQ(isUnfinishedSaveOf(QByteArray(c.name), "settings.xml"), c.ours) << c.name;
         EXPECT_EQ(QFile::exists(dir.filePath(QLatin1String(c.name))), !c.ours) << c.name;
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("settings.xml.talvendo-unfinished-save-Folder"))).isDir());
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("settings.xml.talvendo-unfinished-save-Linked"))).isSymLink());
 }
 
-// Everything under `root` as it lies on disk, by relative path: a file's
-// bytes, a link's target as written, and what a folder or a pipe is.
-std::map<std::string, std::string> tree(const QString& root)
-{
-    std::map<std::string, std::string> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        const QByteArray name = QFile::encodeName(entry);
-        struct stat st {};
-        ::lstat(name.constData(), &st);
-        QByteArray what;
-        if (S_ISLNK(st.st_mode)) {
-            char target[4096];
-            const ssize_t n = ::readlink(name.constData(), target, sizeof target);
-            what = "link to " + QByteArray(target, n > 0 ? n : 0);
-        } else if (S_ISREG(st.st_mode)) {
-            what = readAll(entry);
-        } else {
-            what = S_ISDIR(st.st_mode) ? "folder" : "other";
-        }
-        entries[QDir(root).relativeFilePath(entry).toStdString()] = what.toStdString();
-    }
-    return entries;
-}
-
-void link(const QDir& root, const char* target, const char* name)
-{
-    ASSERT_EQ(::symlink(target, QFile::encodeName(root.filePath(QLatin1String(name))).constData()), 0) << name;
-}
-
-void folders(const QDir& root, const char* path) { ASSERT_TRUE(root.mkpath(QLatin1String(path))) << path; }
-
-void file(const QDir& root, const char* name, const char* bytes) { writeAll(root.filePath(QLatin1String(name)), bytes); }
+using talvendo::testing::fileTree;
+using talvendo::testing::makeFile;
+using talvendo::testing::makeFolders;
+using talvendo::testing::makeLink;
 
 // app/settings.xml -> L1 -> L2 ... -> real.xml: `links` links in all.
-void chain(const QDir& root, int links)
+void chain(const QString& root, int links)
 {
-    folders(root, "app");
-    file(root, "app/real.xml", "the settings");
+    makeFolders(root, "app");
+    makeFile(root, "app/real.xml", "the settings");
     for (int n = 0; n < links; ++n) {
         const QByteArray name = n == 0 ? "app/settings.xml" : "app/L" + QByteArray::number(n);
         const QByteArray target = n == links - 1 ? "real.xml" : "L" + QByteArray::number(n + 1);
-        link(root, target.constData(), name.constData());
+        makeLink(root, target, name);
     }
+}
+
+// A name of `length` bytes ending in ".xml".
+QByteArray longName(int length)
+{
+    return QByteArray(length - 4, 'n') + ".xml";
 }
 
 // The shapes of links a user may leave in the place of the settings, and the
@@ -188,85 +187,118 @@ TEST(AtomicFile, ASaveReplacesTheFileTheSystemOpensAndNoOther)
 {
     const struct {
         const char* shape;
-        std::function<void(const QDir&)> build; // under the root; the settings are app/settings.xml
-        const char* replaced;                   // relative to the root; null where the save is refused
-        const char* error;                      // what a refusal says
+        std::function<void(const QString&)> build; // under the root; the settings are app/settings.xml
+        std::string replaced;                      // relative to the root; empty where the save is refused
+        const char* error;                         // what a refusal says
+        std::string cleared = {};                  // what the start's clean-up removes: a leftover of ours
     } cases[] = {
         {"a link through a linked folder, then ..",
-         [](const QDir& root) {
-             folders(root, "app");
-             folders(root, "O/deep/dir");
-             file(root, "O/deep/x.xml", "the settings");
-             file(root, "app/x.xml", "an unrelated file");
-             link(root, "../O/deep/dir", "app/dirlink");
-             link(root, "dirlink/../x.xml", "app/settings.xml");
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFolders(root, "O/deep/dir");
+             makeFile(root, "O/deep/x.xml", "the settings");
+             makeFile(root, "app/x.xml", "an unrelated file");
+             makeLink(root, "../O/deep/dir", "app/dirlink");
+             makeLink(root, "dirlink/../x.xml", "app/settings.xml");
          },
          "O/deep/x.xml", nullptr},
         {"a link to a file in another folder",
-         [](const QDir& root) {
-             folders(root, "app");
-             folders(root, "other");
-             file(root, "other/settings.xml", "the settings");
-             link(root, "../other/settings.xml", "app/settings.xml");
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFolders(root, "other");
+             makeFile(root, "other/settings.xml", "the settings");
+             makeLink(root, "../other/settings.xml", "app/settings.xml");
          },
          "other/settings.xml", nullptr},
         {"a dangling link whose folder exists",
-         [](const QDir& root) {
-             folders(root, "app/kept");
-             link(root, "kept/new.xml", "app/settings.xml");
+         [](const QString& root) {
+             makeFolders(root, "app/kept");
+             makeLink(root, "kept/new.xml", "app/settings.xml");
          },
          "app/kept/new.xml", nullptr},
-        {"a chain of 40 links, as many as the system follows", [](const QDir& root) { chain(root, 40); },
+        {"a chain of 40 links, as many as the system follows", [](const QString& root) { chain(root, 40); },
          "app/real.xml", nullptr},
-        {"a chain of 46 links", [](const QDir& root) { chain(root, 46); }, nullptr,
+        {"a chain of 46 links", [](const QString& root) { chain(root, 46); }, {},
          "Too many levels of symbolic links"},
         {"a loop of one link",
-         [](const QDir& root) {
-             folders(root, "app");
-             link(root, "settings.xml", "app/settings.xml");
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeLink(root, "settings.xml", "app/settings.xml");
          },
-         nullptr, "Too many levels of symbolic links"},
+         {}, "Too many levels of symbolic links"},
         {"a loop of two links",
-         [](const QDir& root) {
-             folders(root, "app");
-             link(root, "a", "app/settings.xml");
-             link(root, "b", "app/a");
-             link(root, "a", "app/b");
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeLink(root, "a", "app/settings.xml");
+             makeLink(root, "b", "app/a");
+             makeLink(root, "a", "app/b");
          },
-         nullptr, "Too many levels of symbolic links"},
+         {}, "Too many levels of symbolic links"},
         {"a pipe at the link's end",
-         [](const QDir& root) {
-             folders(root, "app");
-             ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath(QStringLiteral("app/x.xml"))).constData(), 0644), 0);
-             link(root, "x.xml", "app/settings.xml");
+         [](const QString& root) {
+             makeFolders(root, "app");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/app/x.xml")).constData(), 0644), 0);
+             makeLink(root, "x.xml", "app/settings.xml");
          },
-         nullptr, "it is not a plain file"},
+         {}, "it is not a plain file"},
+        {"a folder and a file named with bytes that are not UTF-8",
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFolders(root, "O/s\xff");
+             makeFile(root, "O/s\xff/real\xfe.xml", "the settings");
+             makeFile(root, "O/s\xff/real\xfe.xml.talvendo-unfinished-save-ABCdef", "our leftover");
+             // The same names read as text and written back: another folder.
+             makeFolders(root, "O/s\xef\xbf\xbd");
+             makeFile(root, "O/s\xef\xbf\xbd/real\xef\xbf\xbd.xml.talvendo-unfinished-save-ABCdef", "someone's");
+             makeLink(root, "../O/s\xff/real\xfe.xml", "app/settings.xml");
+         },
+         "O/s\xff/real\xfe.xml", nullptr, "O/s\xff/real\xfe.xml.talvendo-unfinished-save-ABCdef"},
+        {"a name of 230 bytes, too long to take the temporary's 32 more",
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFolders(root, "O");
+             makeFile(root, "O/" + longName(230), "the settings");
+             makeFile(root, "O/" + longName(230).left(223) + ".talvendo-unfinished-save-ABCdef", "our leftover");
+             makeLink(root, "../O/" + longName(230), "app/settings.xml");
+         },
+         ("O/" + longName(230)).toStdString(), nullptr,
+         ("O/" + longName(230).left(223) + ".talvendo-unfinished-save-ABCdef").toStdString()},
+        {"a name of 255 bytes, the longest the system takes",
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFile(root, "app/" + longName(255), "the settings");
+             makeLink(root, longName(255), "app/settings.xml");
+         },
+         ("app/" + longName(255)).toStdString(), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
-        QTemporaryDir dir;
-        const QDir root(dir.path());
-        c.build(root);
+        const talvendo::testing::TemporaryTree dir;
+        c.build(dir.path());
         if (::testing::Test::HasFatalFailure())
             return;
-        const QString settings = root.filePath(QStringLiteral("app/settings.xml"));
-        std::map<std::string, std::string> expected = tree(dir.path());
-        if (c.replaced)
+        const QString settings = dir.filePath(QStringLiteral("app/settings.xml"));
+        std::map<std::string, std::string> expected = fileTree(dir.path());
+        if (!c.replaced.empty())
             expected[c.replaced] = "new";
 
         QString error;
-        EXPECT_EQ(replaceFileContents(settings, "new", &error), c.replaced != nullptr) << error.toStdString();
-        if (!c.replaced) {
+        EXPECT_EQ(replaceFileContents(settings, "new", &error), !c.replaced.empty()) << error.toStdString();
+        if (c.replaced.empty()) {
             EXPECT_EQ(error, QLatin1String(c.error));
         }
-        EXPECT_EQ(tree(dir.path()), expected);
-        if (c.replaced) {
+        EXPECT_EQ(fileTree(dir.path()), expected);
+        if (!c.replaced.empty()) {
             // The system itself reads the new bytes through the path.
             EXPECT_EQ(readAll(settings), QByteArray("new"));
         }
-        // What the start clears away is looked for beside the same file.
+        // What the start clears away is looked for beside the same file, by
+        // the names' bytes.
         removeUnfinishedSaves(settings);
-        EXPECT_EQ(tree(dir.path()), expected);
+        if (!c.cleared.empty()) {
+            EXPECT_EQ(expected.erase(c.cleared), 1u);
+        }
+        EXPECT_EQ(fileTree(dir.path()), expected);
     }
 }
 

@@ -40,9 +40,9 @@ private:
 
 // While alive, the calling thread is bound by file permissions even when
 // the tests run as the superuser: the capabilities that let the superuser
-// read, write and change any file are taken out of its effective set (they
-// stay permitted, and come back at the end). For any other user nothing
-// changes.
+// read, write and change any file, and keep its set-id bits through a
+// write, are taken out of its effective set (they stay permitted, and come
+// back at the end). For any other user nothing changes.
 class WithoutSuperuserRights {
 public:
     WithoutSuperuserRights()
@@ -51,7 +51,7 @@ public:
         if (!ok_)
             return;
         __user_cap_data_struct reduced[2] = {previous_[0], previous_[1]};
-        const unsigned rights = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+        const unsigned rights = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER | 1u << CAP_FSETID;
         reduced[0].effective &= ~rights;
         ok_ = ::syscall(SYS_capset, &header_, reduced) == 0;
     }
