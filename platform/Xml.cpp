@@ -1,6 +1,7 @@
 #include "platform/Xml.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -586,12 +587,9 @@ bool parseText(pugi::xml_document& document, std::string_view utf8, QString* err
 bool loadFile(pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
 {
     document.reset();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QFile file;
+    if (openPlainFile(file, path, error) != PlainFileOpening::Opened)
         return false;
-    }
     // The size is checked before anything is read, and the read is bounded
     // too, for a file that grows meanwhile.
     const bool tooLarge = maxBytes >= 0 && file.size() > maxBytes;

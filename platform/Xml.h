@@ -34,7 +34,8 @@ inline constexpr int maxElementDepth = 100;
 // or a reference XML does not allow, more than one root element, an
 // attribute twice on one element, declarations of its own, elements nested
 // deeper than maxElementDepth — does not load, and neither does a file of
-// more than maxBytes bytes (when given), which is not read.
+// more than maxBytes bytes (when given), which is not read. Only a plain
+// file is read: anything else in its place is refused without waiting.
 bool loadFile(pugi::xml_document& document, const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
 
 // The same for the bytes of a file.

@@ -2,10 +2,10 @@
 
 #include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
+#include "platform/PlainFile.h"
 #include "platform/gui/JpegDecoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -81,13 +81,19 @@ qint64 largestAssetFile(QSize expected)
 // bytes of it; only the decoding reads it all.
 class AssetFile {
 public:
-    explicit AssetFile(const QString& path) : file_(path) {}
+    explicit AssetFile(const QString& path) : path_(path) {}
 
-    bool open()
+    // Opens the file without reading it: only a plain file opens.
+    PlainFileOpening open()
     {
-        if (!file_.open(QIODevice::ReadOnly))
-            return false;
-        size_ = file_.size();
+        const PlainFileOpening opening = openPlainFile(file_, path_);
+        if (opening == PlainFileOpening::Opened)
+            size_ = file_.size();
+        return opening;
+    }
+
+    bool readHead()
+    {
         const qint64 scrambled = std::min<qint64>(size_, pictureAssetProtectedBytes);
         head_ = restorePictureAsset(file_.read(scrambled));
         return head_.size() == scrambled;
@@ -117,6 +123,7 @@ public:
     }
 
 private:
+    QString path_;
     QFile file_;
     qint64 size_ = 0;
     QByteArray head_;
@@ -225,13 +232,17 @@ PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool de
 {
     PictureAssetResult result;
     result.path = path;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    // What is not a plain file (a folder, a pipe) is no asset to be found.
+    // The file opened is what is judged, so that a pipe put in its place is
+    // never waited on.
+    AssetFile file(path);
+    const PlainFileOpening opening = file.open();
+    if (opening == PlainFileOpening::Missing || opening == PlainFileOpening::NotPlain) {
         result.problem = PictureAssetProblem::Missing;
         return result;
     }
-    AssetFile file(path);
-    if (info.size() > largestAssetFile(expected) || !file.open() || !isWholeJpeg(file, expected)) {
+    if (opening == PlainFileOpening::Failed || file.size() > largestAssetFile(expected) || !file.readHead()
+        || !isWholeJpeg(file, expected)) {
         result.problem = PictureAssetProblem::Damaged;
         return result;
     }

@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace talvendo;
 
 namespace {
@@ -244,6 +250,38 @@ TEST(XmlFile, AFileAboveTheSizeGivenIsNotRead)
     EXPECT_FALSE(xml::loadFile(doc, path, &error, 18));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(doc.first_child());
+}
+
+// What is not a plain file is refused at once, by what was opened: a pipe
+// in a file's place, which nobody writes, is never waited on.
+TEST(XmlFile, APipeOrAFolderIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        QString path;
+        const char* why;
+    } cases[] = {
+        {"a pipe", pipe, "it is not a plain file"},
+        {"a folder", dir.path(), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        auto loading = std::async(std::launch::async, [&] {
+            pugi::xml_document doc;
+            return xml::loadFile(doc, c.path, &error);
+        });
+        if (loading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // A writer that comes and goes lets the waiting open return.
+            ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+            FAIL() << "the read waited";
+        }
+        EXPECT_FALSE(loading.get());
+        EXPECT_EQ(error, QLatin1String(c.why));
+    }
 }
 
 TEST(XmlFile, FailedSaveLeavesTheOldFileWhole)

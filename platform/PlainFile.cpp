@@ -1,0 +1,47 @@
+#include "platform/PlainFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talvendo {
+
+PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
+{
+    const auto refuse = [why](PlainFileOpening outcome, const QString& text) {
+        if (why)
+            *why = text;
+        return outcome;
+    };
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        if (file.open(QIODevice::ReadOnly))
+            return PlainFileOpening::Opened;
+        return refuse(file.exists() ? PlainFileOpening::Failed : PlainFileOpening::Missing, file.errorString());
+    }
+    // Without O_NONBLOCK the open of a pipe waits for a writer, for good.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return refuse(errno == ENOENT || errno == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
+                      QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return refuse(PlainFileOpening::Failed, QString::fromLocal8Bit(std::strerror(code)));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(PlainFileOpening::NotPlain, S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                                                      : QStringLiteral("it is not a plain file"));
+    }
+    // A plain file reads the same with or without O_NONBLOCK. From here the
+    // descriptor is the QFile's to close.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return refuse(PlainFileOpening::Failed, file.errorString());
+    return PlainFileOpening::Opened;
+}
+
+} // namespace talvendo
