@@ -71,6 +71,10 @@ QString helpPageName(int topic, CategoryId category)
 void ShowHelp(int topic)
 {
     const AppState& s = app();
+    if (const QString problem = applicationFolderProblem(); !problem.isEmpty()) {
+        showMessage(problem, QStringLiteral("TALVENDO"), MessageIcon::Stop);
+        return;
+    }
     const QString path = applicationFile(helpFolderName(s.languageIndex) + QLatin1Char('/')
                                          + helpPageName(topic, s.currentCategory));
     // A page, not a fragment of one: desktop handlers often drop fragments.

@@ -7,7 +7,6 @@
 #include "platform/Xml.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -139,21 +138,31 @@ void reportFileProblem(const QString& text)
 }
 
 // Keeps an unusable settings file beside the new one instead of losing it:
-// settings.xml.bak, or the first free of settings.xml.bak.2, .bak.3 ... so
-// that an earlier backup is never replaced. A file too large to be read is
-// renamed rather than copied. The backup's path, or empty when the file
-// could not be kept.
-QString keepUnusableFile(const QString& path, bool rename)
+// settings.xml.bak, or the first free of settings.xml.bak.2, .bak.3 ... A
+// name is free only where nothing at all has it, not even a link that
+// leads nowhere, so that an earlier backup, or a file a link leads to, is
+// never written over. A file too large to be read is renamed rather than
+// copied. A link in the file's place is the user's and stays where it is:
+// the file it leads to is copied, or, too large to copy, left alone. The
+// backup's path, or empty when the file could not be kept.
+QString keepUnusableFile(const QString& path, bool tooLarge)
 {
-    QString backup = path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(backup); ++n) {
-        if (n > 999)
-            return {};
-        backup = path + QStringLiteral(".bak.%1").arg(n);
-    }
-    if (!QFileInfo(path).isFile() || !(rename ? QFile::rename(path, backup) : QFile::copy(path, backup)))
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
-    return backup;
+    const bool link = S_ISLNK(st.st_mode);
+    if ((link && tooLarge) || (!link && !S_ISREG(st.st_mode)))
+        return {};
+    for (int n = 1; n <= 999; ++n) {
+        const QString backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak.%1").arg(n));
+        const int failure =
+            tooLarge ? renameToFreeName(path, backup) : copyToNewFile(path, backup, settingsFileSizeLimit);
+        if (failure == 0)
+            return backup;
+        if (failure != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 // Reads the settings file at `path`, which the system describes as `file`,
@@ -200,6 +209,31 @@ pugi::xml_node buildDefaults(pugi::xml_document& doc)
     for (const CategoryId category : settingsFileOrder())
         appendCategoryElement(root, category);
     return root;
+}
+
+// The start could neither use the settings file nor put the defaults in its
+// place: the defaults, never saved this run, and `problem` said once.
+void runOnUnsavedDefaults(const QString& problem)
+{
+    AppState& state = app();
+    state.settingsWriteBlocked = true;
+    buildDefaults(*state.settingsDoc);
+    state.languageIndex = Language::English;
+    reportFileProblem(problem);
+}
+
+QString saveFailure(const QString& path, const QString& error)
+{
+    return QStringLiteral("The settings could not be saved to '%1': %2").arg(path, error);
+}
+
+// Writes settingsDoc to the file; false with the reason when it could not,
+// false and no reason when saves are blocked for the run.
+bool writeSettings(QString* error)
+{
+    if (!app().settingsDoc || app().settingsWriteBlocked)
+        return false;
+    return xml::saveFile(*app().settingsDoc, settingsFilePath(), error, settingsFileSizeLimit);
 }
 
 } // namespace
@@ -254,6 +288,12 @@ void LoadSettings()
     AppState& state = app();
     state.settingsDoc = std::make_unique<pugi::xml_document>();
     const QString path = settingsFilePath();
+    if (path.isEmpty()) {
+        // No folder of the program to read from or save to, and no other
+        // folder is taken for it.
+        runOnUnsavedDefaults(applicationFolderProblem());
+        return;
+    }
     removeUnfinishedSaves(path);
     struct stat st {};
     const bool found = ::stat(QFile::encodeName(path).constData(), &st) == 0;
@@ -273,18 +313,26 @@ void LoadSettings()
     const QString backup = keepUnusableFile(path, tooLarge);
     if (backup.isEmpty()) {
         // Never write over a file that could not be kept.
-        state.settingsWriteBlocked = true;
-        buildDefaults(*state.settingsDoc);
-        state.languageIndex = Language::English;
-        reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2) and could not be kept. The "
-                                         "program runs on the default settings and leaves the file as it is.")
-                              .arg(path, why));
+        runOnUnsavedDefaults(QStringLiteral("The settings file '%1' could not be read (%2) and could not be kept. The "
+                                            "program runs on the default settings and leaves the file as it is.")
+                                 .arg(path, why));
         return;
     }
-    CreateDefaultSettings();
-    reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3' and "
-                                     "the default settings take its place.")
-                          .arg(path, why, backup));
+    buildDefaults(*state.settingsDoc);
+    state.languageIndex = Language::English;
+    QString error;
+    if (writeSettings(&error)) {
+        reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3' "
+                                         "and the default settings take its place.")
+                              .arg(path, why, backup));
+        return;
+    }
+    // One message for the whole of it; the same failure at a later save has
+    // been told.
+    app().reportedFileProblems << saveFailure(path, error);
+    reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3', and "
+                                     "the default settings could not be saved in its place (%4).")
+                          .arg(path, why, backup, error));
 }
 
 void CreateDefaultSettings()
@@ -297,13 +345,11 @@ void CreateDefaultSettings()
 
 bool SaveSettingsFile()
 {
-    if (!app().settingsDoc || app().settingsWriteBlocked)
-        return false;
-    const QString path = settingsFilePath();
     QString error;
-    if (xml::saveFile(*app().settingsDoc, path, &error, settingsFileSizeLimit))
+    if (writeSettings(&error))
         return true;
-    reportFileProblem(QStringLiteral("The settings could not be saved to '%1': %2").arg(path, error));
+    if (!error.isEmpty())
+        reportFileProblem(saveFailure(settingsFilePath(), error));
     return false;
 }
 

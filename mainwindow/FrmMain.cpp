@@ -8,6 +8,7 @@
 #include "core/CompetitionDocument.h"
 #include "core/FrmZFon.h"
 #include "core/SettingsFile.h"
+#include "platform/ApplicationFolder.h"
 #include "platform/Messages.h"
 #include "platform/gui/Desktop.h"
 #include "platform/gui/FlexGrid.h"
@@ -345,6 +346,10 @@ std::array<PictureAssetResult, 2> decodeShapeSheets()
 
 void FrmMain::checkShapeSheets()
 {
+    // A folder without a name has no sheets to look for; the start has
+    // already said so.
+    if (applicationFolder().isEmpty())
+        return;
     // Only the files and their headers are read now: the menu shows no shape.
     for (std::size_t i = 0; i < 2; ++i) {
         PictureAssetResult checked =

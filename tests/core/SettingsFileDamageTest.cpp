@@ -6,6 +6,7 @@
 
 #include "platform/Xml.h"
 #include "support/FileSystemLimits.h"
+#include "support/FileTree.h"
 #include "support/SettingsFixture.h"
 
 #include <QDir>
@@ -612,6 +613,111 @@ TEST_F(SettingsFileDamageTest, AReadOnlyFileIsNotReplaced)
     ASSERT_EQ(::stat(name.constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")});
+}
+
+// Keeping a file the start cannot use touches nothing but the backup it
+// makes: a link of the user's is never renamed or replaced, nothing is
+// written through a link where the backup goes, and a file that could not
+// be replaced stays the very same file. One message says what happened.
+TEST_F(SettingsFileDamageTest, KeepingAnUnusableFileTouchesNothingButItsBackup)
+{
+    using talvendo::testing::makeFile;
+    using talvendo::testing::makeFolders;
+    using talvendo::testing::makeLink;
+    using Tree = std::map<std::string, std::string>;
+    const QByteArray big = latin5Head() + "<Ayarlar language=\"5\"><SpeedCards note=\"" + QByteArray(1100000, 'x')
+        + "\"/></Ayarlar>";
+    const QByteArray damaged = "<Ayarlar language=\"5\"";
+    const struct {
+        const char* shape;
+        std::function<void(const QString&)> build; // under the root; the program's folder is app
+        std::function<void(Tree&, const std::string& defaults)> after;
+        const char* message;
+        bool withoutSuperuserRights = false;
+    } cases[] = {
+        {"a link to a file too large to read",
+         [&](const QString& root) {
+             makeFolders(root, "O");
+             makeFile(root, "O/big.xml", big);
+             makeLink(root, "../O/big.xml", "app/settings.xml");
+         },
+         [](Tree&, const std::string&) {}, "could not be kept. The program runs on the default settings and leaves the "
+                                            "file as it is."},
+        {"a file too large to read, and a link to nowhere where its backup would go",
+         [&](const QString& root) {
+             makeFile(root, "app/settings.xml", big);
+             makeLink(root, "../O/victim.xml", "app/settings.xml.bak");
+         },
+         [&](Tree& tree, const std::string& defaults) {
+             tree["app/settings.xml.bak.2"] = big.toStdString();
+             tree["app/settings.xml"] = defaults;
+         },
+         "settings.xml.bak.2' and the default settings take its place."},
+        {"a damaged file, and a link to nowhere where its copy would go",
+         [&](const QString& root) {
+             makeFile(root, "app/settings.xml", damaged);
+             makeLink(root, "../O/victim.xml", "app/settings.xml.bak");
+         },
+         [&](Tree& tree, const std::string& defaults) {
+             tree["app/settings.xml.bak.2"] = damaged.toStdString();
+             tree["app/settings.xml"] = defaults;
+         },
+         "settings.xml.bak.2' and the default settings take its place."},
+        {"a damaged file at a link's end",
+         [&](const QString& root) {
+             makeFolders(root, "O");
+             makeFile(root, "O/small.xml", damaged);
+             makeLink(root, "../O/small.xml", "app/settings.xml");
+         },
+         [&](Tree& tree, const std::string& defaults) {
+             tree["app/settings.xml.bak"] = damaged.toStdString();
+             tree["O/small.xml"] = defaults;
+         },
+         "settings.xml.bak' and the default settings take its place."},
+        {"a damaged file its user may not write",
+         [&](const QString& root) {
+             makeFile(root, "app/settings.xml", damaged);
+             ASSERT_EQ(::chmod(QFile::encodeName(root + QStringLiteral("/app/settings.xml")).constData(), 0444), 0);
+         },
+         [&](Tree& tree, const std::string&) { tree["app/settings.xml.bak"] = damaged.toStdString(); },
+         "settings.xml.bak', and the default settings could not be saved in its place (Permission denied).", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const talvendo::testing::TemporaryTree root;
+        makeFolders(root.path(), "app");
+        c.build(root.path());
+        setApplicationFolder(root.filePath(QStringLiteral("app")));
+        resetAppState();
+        messages.clear();
+        const Tree initial = talvendo::testing::fileTree(root.path());
+        Tree expected = initial;
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(root.filePath(QStringLiteral("app/settings.xml"))).constData(), &before), 0);
+
+        std::optional<talvendo::testing::WithoutSuperuserRights> bound;
+        if (c.withoutSuperuserRights) {
+            bound.emplace();
+            ASSERT_TRUE(bound->ok());
+        }
+        LoadSettings();
+        expectUsable();
+        EXPECT_EQ(app().languageIndex, Language::English);
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QLatin1String(c.message))) << messages[0].toStdString();
+        c.after(expected, xml::fileBytes(*app().settingsDoc));
+        EXPECT_EQ(talvendo::testing::fileTree(root.path()), expected);
+        if (expected["app/settings.xml"] == initial.at("app/settings.xml")) {
+            struct stat after {};
+            ASSERT_EQ(::lstat(QFile::encodeName(root.filePath(QStringLiteral("app/settings.xml"))).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, or link, as before";
+        }
+        // Later saves say nothing more.
+        xml::setAttribute(app().settingsDoc->child("Ayarlar"), "language", std::string_view("2"));
+        SaveSettingsFile();
+        AddMissingSettingsElement(Category::FlashAnzan);
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
