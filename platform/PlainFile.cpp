@@ -23,9 +23,11 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
     }
     // Without O_NONBLOCK the open of a pipe waits for a writer, for good.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return refuse(errno == ENOENT || errno == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
-                      QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) {
+        const int code = errno;
+        return refuse(code == ENOENT || code == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
+                      QString::fromLocal8Bit(std::strerror(code)));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int code = errno;

@@ -17,8 +17,14 @@
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -160,6 +166,30 @@ TEST_F(PictureAssetTest, ReportsAMissingAssetByItsPathAndGoesOn)
     EXPECT_EQ(messages[0].text, QDir(folder.path()).filePath(QStringLiteral("150x150-All.tvd")) + QStringLiteral(" dosyası bulunamadı!"));
     EXPECT_EQ(messages[0].title, QStringLiteral("Talvendo"));
     EXPECT_EQ(messages[0].icon, MessageIcon::Stop);
+}
+
+// A pipe or a folder in a sheet's place is no sheet: it is missing, said at
+// once, and the pipe, which nobody writes, is never waited on.
+TEST_F(PictureAssetTest, APipeOrAFolderInTheAssetsPlaceIsMissingAtOnce)
+{
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("150x150-All.tvd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("400x400-All.tvd")));
+    for (const char* name : {"150x150-All", "400x400-All"}) {
+        SCOPED_TRACE(name);
+        const QString path = pictureAssetPath(QLatin1String(name));
+        auto reading = std::async(std::launch::async, [&] {
+            return std::array{inspectPictureAssetFile(path, shapeSheetSize(QLatin1String(name))).problem,
+                              decodePictureAssetFile(path).problem};
+        });
+        if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // A writer that comes and goes lets a waiting open return.
+            for (int i = 0; i < 2; ++i)
+                ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+            FAIL() << "the read waited";
+        }
+        EXPECT_EQ(reading.get(), (std::array{PictureAssetProblem::Missing, PictureAssetProblem::Missing}));
+    }
 }
 
 TEST_F(PictureAssetTest, ReportsADamagedAssetAndGivesNoPicture)
