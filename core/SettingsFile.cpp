@@ -211,14 +211,19 @@ pugi::xml_node buildDefaults(pugi::xml_document& doc)
     return root;
 }
 
+// The defaults in memory, in the language they name.
+void useDefaults()
+{
+    buildDefaults(*app().settingsDoc);
+    app().languageIndex = Language::English;
+}
+
 // The start could neither use the settings file nor put the defaults in its
 // place: the defaults, never saved this run, and `problem` said once.
 void runOnUnsavedDefaults(const QString& problem)
 {
-    AppState& state = app();
-    state.settingsWriteBlocked = true;
-    buildDefaults(*state.settingsDoc);
-    state.languageIndex = Language::English;
+    app().settingsWriteBlocked = true;
+    useDefaults();
     reportFileProblem(problem);
 }
 
@@ -318,8 +323,7 @@ void LoadSettings()
                                  .arg(path, why));
         return;
     }
-    buildDefaults(*state.settingsDoc);
-    state.languageIndex = Language::English;
+    useDefaults();
     QString error;
     if (writeSettings(&error)) {
         reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3' "
@@ -338,8 +342,7 @@ void LoadSettings()
 void CreateDefaultSettings()
 {
     app().settingsDoc = std::make_unique<pugi::xml_document>();
-    buildDefaults(*app().settingsDoc);
-    app().languageIndex = Language::English;
+    useDefaults();
     SaveSettingsFile();
 }
 

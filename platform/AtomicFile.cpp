@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/PlainFile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -157,8 +159,10 @@ bool syncFile(int fd)
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
 }
 
-void syncFolder(const QByteArray& folder)
+// Syncs the folder that holds `file`, so that a name given to it lasts.
+void syncFolderOf(const QByteArray& file)
 {
+    const QByteArray folder = file.left(file.lastIndexOf('/') + 1);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -241,7 +245,7 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
         ::unlink(temporary.constData());
         return fail(error, systemError(failure));
     }
-    syncFolder(file.left(file.lastIndexOf('/') + 1));
+    syncFolderOf(file);
     return true;
 }
 
@@ -283,44 +287,33 @@ int renameToFreeName(const QString& from, const QString& to)
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
         != 0)
         return errno;
-    syncFolder(target.left(target.lastIndexOf('/') + 1));
+    syncFolderOf(target);
     return 0;
 }
 
 int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes)
 {
-    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (source < 0)
-        return errno;
+    QFile source;
+    if (openPlainFile(source, from) != PlainFileOpening::Opened)
+        return EINVAL;
+    if (source.size() > maxBytes)
+        return EFBIG;
+    // Bounded, for a file that grows meanwhile.
+    const QByteArray bytes = source.read(maxBytes + 1);
+    if (source.error() != QFileDevice::NoError)
+        return EIO;
+    if (bytes.size() > maxBytes)
+        return EFBIG;
+
     struct stat st {};
-    int failure = ::fstat(source, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_size > maxBytes ? EFBIG : 0;
-    QByteArray bytes;
-    if (failure == 0) {
-        // Bounded, for a file that grows meanwhile.
-        bytes.resize(maxBytes + 1);
-        qsizetype at = 0;
-        while (at < bytes.size()) {
-            const ssize_t n = ::read(source, bytes.data() + at, static_cast<std::size_t>(bytes.size() - at));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                failure = n < 0 ? errno : 0;
-                break;
-            }
-            at += n;
-        }
-        bytes.truncate(at);
-        if (failure == 0 && at > maxBytes)
-            failure = EFBIG;
-    }
-    ::close(source);
-    if (failure != 0)
-        return failure;
+    if (::fstat(source.handle(), &st) != 0)
+        return errno;
 
     const QByteArray target = QFile::encodeName(to);
     const int copy = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (copy < 0)
         return errno;
+    int failure = 0;
     if (!writeAll(copy, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
         || ::fchmod(copy, st.st_mode & 0777) != 0 || !syncFile(copy))
         failure = errno;
@@ -330,7 +323,7 @@ int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes)
         ::unlink(target.constData());
         return failure;
     }
-    syncFolder(target.left(target.lastIndexOf('/') + 1));
+    syncFolderOf(target);
     return 0;
 }
 

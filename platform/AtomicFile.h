@@ -43,8 +43,8 @@ void removeUnfinishedSaves(const QString& path);
 int renameToFreeName(const QString& from, const QString& to);
 // Copies what `from` holds (at the end of a link, the target's bytes) into
 // a new file `to`, with its permissions, synced. Only a plain file of at
-// most `maxBytes` is copied (EFBIG for a larger one, EINVAL for anything
-// but a plain file); a failed copy leaves no file behind.
+// most `maxBytes` is copied (EFBIG for a larger one, EINVAL for one that
+// does not open as a plain file); a failed copy leaves no file behind.
 int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes);
 
 } // namespace talvendo

@@ -81,12 +81,10 @@ qint64 largestAssetFile(QSize expected)
 // bytes of it; only the decoding reads it all.
 class AssetFile {
 public:
-    explicit AssetFile(const QString& path) : path_(path) {}
-
     // Opens the file without reading it: only a plain file opens.
-    PlainFileOpening open()
+    PlainFileOpening open(const QString& path)
     {
-        const PlainFileOpening opening = openPlainFile(file_, path_);
+        const PlainFileOpening opening = openPlainFile(file_, path);
         if (opening == PlainFileOpening::Opened)
             size_ = file_.size();
         return opening;
@@ -123,7 +121,6 @@ public:
     }
 
 private:
-    QString path_;
     QFile file_;
     qint64 size_ = 0;
     QByteArray head_;
@@ -235,8 +232,8 @@ PictureAssetResult readPictureAsset(const QString& path, QSize expected, bool de
     // What is not a plain file (a folder, a pipe) is no asset to be found.
     // The file opened is what is judged, so that a pipe put in its place is
     // never waited on.
-    AssetFile file(path);
-    const PlainFileOpening opening = file.open();
+    AssetFile file;
+    const PlainFileOpening opening = file.open(path);
     if (opening == PlainFileOpening::Missing || opening == PlainFileOpening::NotPlain) {
         result.problem = PictureAssetProblem::Missing;
         return result;
