@@ -1,10 +1,11 @@
 #include "platform/ApplicationFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <unistd.h>
 
 namespace talvendo {
@@ -17,29 +18,56 @@ QString& overriddenFolder()
     return folder;
 }
 
-// The folder of the running program as the system names it, in bytes: a
-// name that does not come back to the same bytes from text has no text.
-QString programFolder()
+const char* const programPathLink = "/proc/self/exe";
+
+ProgramPathAnswer askTheSystem()
 {
     char target[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
-    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target)
-        return QCoreApplication::applicationDirPath();
-    const QByteArray bytes(target, n);
-    const QString program = QFile::decodeName(bytes);
-    if (QFile::encodeName(program) != bytes || !program.startsWith(QLatin1Char('/')))
-        return {};
-    return program.left(std::max<qsizetype>(program.lastIndexOf(QLatin1Char('/')), 1));
+    const ssize_t n = ::readlink(programPathLink, target, sizeof target);
+    if (n < 0)
+        return {{}, errno};
+    // A path that fills the buffer may have been cut short.
+    if (static_cast<std::size_t>(n) == sizeof target)
+        return {{}, ENAMETOOLONG};
+    return {QByteArray(target, n), 0};
+}
+
+const ProgramFolder& runningProgramFolder()
+{
+    static const ProgramFolder folder = programFolderFrom(askTheSystem());
+    return folder;
 }
 
 } // namespace
+
+ProgramFolder programFolderFrom(const ProgramPathAnswer& answer)
+{
+    if (answer.error != 0 || !answer.path.startsWith('/')) {
+        const QString reason = answer.error != 0 ? QString::fromLocal8Bit(std::strerror(answer.error))
+                                                 : QStringLiteral("not a full path");
+        return {{},
+                QStringLiteral("The program could not learn from the system which folder it lies in (%1: %2), so "
+                               "the settings are neither read nor saved, and the shape sheets and the help pages are "
+                               "not available. The program runs on the default settings.")
+                    .arg(QLatin1String(programPathLink), reason)};
+    }
+    // A name that does not come back to the same bytes from text has no
+    // text; its lossy reading may name another folder that exists.
+    const QString program = QFile::decodeName(answer.path);
+    if (QFile::encodeName(program) != answer.path)
+        return {{},
+                QStringLiteral("The name of the program's folder cannot be read as text, so the settings are "
+                               "neither read nor saved there, and the shape sheets and the help pages are not "
+                               "available. The program runs on the default settings. Moving the program to a folder "
+                               "whose name is in UTF-8 mends this.")};
+    return {program.left(std::max<qsizetype>(program.lastIndexOf(QLatin1Char('/')), 1)), {}};
+}
 
 QString applicationFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
-    static const QString folder = programFolder();
-    return folder;
+    return runningProgramFolder().folder;
 }
 
 void setApplicationFolder(const QString& folder)
@@ -57,10 +85,7 @@ QString applicationFolderProblem()
 {
     if (!applicationFolder().isEmpty())
         return {};
-    return QStringLiteral("The name of the program's folder cannot be read as text, so the settings are neither read "
-                          "nor saved there, and the shape sheets and the help pages are not available. The program "
-                          "runs on the default settings. Moving the program to a folder whose name is in UTF-8 "
-                          "mends this.");
+    return runningProgramFolder().problem;
 }
 
 } // namespace talvendo

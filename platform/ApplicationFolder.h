@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace talvendo {
 
 // The folder of the program: settings.xml, the help files and the shape
-// sheets lie there. Tests point it at a temporary folder. Empty where the
-// program cannot name its folder: a folder whose name holds bytes that are
-// not UTF-8 (unpacked from an archive made on another system) has no name
-// as text, and a name made of it by guessing would be another folder's, or
-// the current folder's.
+// sheets lie there. Tests point it at a temporary folder. It is only what
+// the system says of the running program, never a guess from the first
+// argument or the current folder, which would be another folder's. Empty
+// where the system does not say it (no /proc, a path longer than it
+// names) or says it in a form that cannot be used: a folder whose name
+// holds bytes that are not UTF-8 (unpacked from an archive made on
+// another system) has no name as text.
 QString applicationFolder();
 void setApplicationFolder(const QString& folder);
 
@@ -18,5 +21,19 @@ QString applicationFile(const QString& name);
 
 // What the start says where the folder has no name; empty where it has one.
 QString applicationFolderProblem();
+
+// What the system answered when asked where the running program lies: its
+// path, or the error number it gave instead.
+struct ProgramPathAnswer {
+    QByteArray path;
+    int error = 0;
+};
+
+// The folder taken from that answer, or no folder and the reason why.
+struct ProgramFolder {
+    QString folder;
+    QString problem;
+};
+ProgramFolder programFolderFrom(const ProgramPathAnswer& answer);
 
 } // namespace talvendo

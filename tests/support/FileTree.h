@@ -9,10 +9,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,16 +90,43 @@ inline void makeLink(const QString& root, const QByteArray& target, const QByteA
     ASSERT_EQ(::symlink(target.constData(), (QFile::encodeName(root) + '/' + name).constData()), 0) << name.constData();
 }
 
+// Removes `name` in the folder `parent` and whatever it holds, by names'
+// bytes and relative to open folders, so that a tree deeper than the
+// longest path the system takes goes too.
+inline void removeTreeAt(int parent, const char* name)
+{
+    struct stat st {};
+    if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (!S_ISDIR(st.st_mode)) {
+        ::unlinkat(parent, name, 0);
+        return;
+    }
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        if (entryName != "." && entryName != "..")
+            names.push_back(entryName);
+    }
+    for (const QByteArray& entryName : names)
+        removeTreeAt(::dirfd(dir), entryName.constData());
+    ::closedir(dir);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 // A temporary folder emptied by its names' bytes when it goes: Qt's own
 // removal cannot name what is not text, and would leave it behind.
 class TemporaryTree {
 public:
-    ~TemporaryTree()
-    {
-        ::nftw(QFile::encodeName(dir_.path()).constData(),
-               [](const char* path, const struct stat*, int, FTW* at) { return at->level > 0 ? ::remove(path) : 0; },
-               16, FTW_DEPTH | FTW_PHYS);
-    }
+    ~TemporaryTree() { removeTreeAt(AT_FDCWD, QFile::encodeName(dir_.path()).constData()); }
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
 
