@@ -21,23 +21,37 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
             return PlainFileOpening::Opened;
         return refuse(file.exists() ? PlainFileOpening::Failed : PlainFileOpening::Missing, file.errorString());
     }
-    // Without O_NONBLOCK the open of a pipe waits for a writer, for good.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int code = errno;
+    const auto notPlain = [&refuse](const struct stat& st) {
+        return refuse(PlainFileOpening::NotPlain, S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                                                      : QStringLiteral("it is not a plain file"));
+    };
+    const auto failed = [&refuse](int code) {
         return refuse(code == ENOENT || code == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
                       QString::fromLocal8Bit(std::strerror(code)));
-    }
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // What a look shows is not a plain file is not opened at all: opening
+    // a device can do something of its own (a watchdog arms, a tape
+    // rewinds, a terminal becomes the program's).
+    struct stat seen {};
+    if (::stat(name.constData(), &seen) != 0)
+        return failed(errno);
+    if (!S_ISREG(seen.st_mode))
+        return notPlain(seen);
+    // Without O_NONBLOCK the open of a pipe put there since the look waits
+    // for a writer, for good.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return failed(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int code = errno;
         ::close(fd);
-        return refuse(PlainFileOpening::Failed, QString::fromLocal8Bit(std::strerror(code)));
+        return failed(code);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return refuse(PlainFileOpening::NotPlain, S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
-                                                                      : QStringLiteral("it is not a plain file"));
+        return notPlain(st);
     }
     // A plain file reads the same with or without O_NONBLOCK. From here the
     // descriptor is the QFile's to close.

@@ -5,10 +5,11 @@
 
 namespace talvendo {
 
-// Opens a file to read without ever waiting on it. What was opened is what
-// is judged, not what a look at the path found a moment before: a pipe, a
-// device or a folder in the file's place, put there even between the look
-// and the open, is refused at once instead of holding the program up.
+// Opens a file to read without ever waiting on it, and opens nothing but a
+// plain file. What a look at the path shows is something else (a pipe, a
+// device, a folder) is refused without being opened; what was opened is
+// judged again, so that one put in the file's place between the look and
+// the open is refused at once instead of holding the program up.
 // Paths of the program's own resources (":/...") open as Qt opens them.
 // Missing is nothing there at all; `why` says why a file did not open.
 enum class PlainFileOpening { Opened, Missing, NotPlain, Failed };

@@ -7,10 +7,14 @@
 #include "platform/gui/PictureAsset.h"
 #include "support/JpegFixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/OpenWatch.h"
 #include "support/StageFixture.h"
 
 #include <functional>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace talvendo;
 
@@ -163,5 +167,62 @@ TEST_F(DamagedSheetTest, ASheetCutShortIsReportedWhenItsCategoryStartsAndNotUsed
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll() == cut) << "the sheet is left as it is";
 }
+
+// A pipe or a device put in the place of the settings or of a shape sheet,
+// through a link, is refused at the start without being opened, since
+// opening some devices does something of its own; the start says so once
+// and comes to its menu.
+struct NodeInPlace {
+    const char* name;
+    const char* file;
+    bool device; // or a pipe
+};
+
+void PrintTo(const NodeInPlace& c, std::ostream* out) { *out << c.name; }
+
+class NodeInPlaceTest : public talvendo::testing::MainWindowFixture,
+                        public ::testing::WithParamInterface<NodeInPlace> {};
+
+TEST_P(NodeInPlaceTest, IsNeverOpened)
+{
+    const NodeInPlace& c = GetParam();
+    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    QTemporaryDir elsewhere;
+    const QByteArray node = QFile::encodeName(elsewhere.filePath(QStringLiteral("node")));
+    if (c.device ? ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 : ::mkfifo(node.constData(), 0666) != 0)
+        GTEST_SKIP() << "no such node can be made here: " << std::strerror(errno);
+    const QString file = folder.filePath(QLatin1String(c.file));
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(QFile::decodeName(node), file));
+    talvendo::testing::OpenWatch watch(node);
+    ASSERT_TRUE(watch.ok());
+
+    start();
+    EXPECT_EQ(app().currentCategory, Category::MainMenu);
+    EXPECT_TRUE(main->pGirisButonlar->isVisible());
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    if (file.endsWith(QLatin1String(".tvd"))) {
+        EXPECT_EQ(messages[0], QStringLiteral("Talvendo: ") + file + QStringLiteral(" dosyası bulunamadı!"));
+    } else {
+        EXPECT_EQ(messages[0], QStringLiteral("Talvendo: The settings file '%1' could not be read (it is not a plain "
+                                              "file) and could not be kept. The program runs on the default settings "
+                                              "and leaves the file as it is.")
+                                   .arg(file));
+        EXPECT_FALSE(SaveSettingsFile());
+    }
+    EXPECT_FALSE(watch.opened());
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+}
+
+const NodeInPlace nodesInPlace[] = {
+    {"APipeForTheSettings", "settings.xml", false},
+    {"ADeviceForTheSettings", "settings.xml", true},
+    {"APipeForASheet", "150x150-All.tvd", false},
+    {"ADeviceForASheet", "150x150-All.tvd", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Nodes, NodeInPlaceTest, ::testing::ValuesIn(nodesInPlace),
+                         [](const ::testing::TestParamInfo<NodeInPlace>& info) { return std::string(info.param.name); });
 
 } // namespace
