@@ -9,10 +9,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,11 +107,13 @@ void keepOwner(int fd, const struct stat& old)
         static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
 }
 
-// Whether the file already holds exactly these bytes. Anything that cannot
-// be read counts as different: the save goes ahead and meets the problem.
+// Whether the plain file already holds exactly these bytes. Anything that
+// cannot be read counts as different: the save goes ahead and meets the
+// problem. What was opened is judged again: something else may have taken
+// the file's place since it was looked at.
 bool holdsExactly(const QByteArray& file, std::string_view bytes)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -179,9 +183,28 @@ QByteArray temporaryPrefix(const QByteArray& name)
     return name.left(room) + unfinishedSaveMarker;
 }
 
-// Creates a temporary of our own form beside the file; -1 with errno set
-// when none can be made.
-int createTemporary(const QByteArray& file, QByteArray& temporary)
+using testing::ReplacementStep;
+
+std::function<void(ReplacementStep, const QByteArray&)>& stepHook()
+{
+    static std::function<void(ReplacementStep, const QByteArray&)> hook;
+    return hook;
+}
+
+void reached(ReplacementStep step, const QByteArray& temporary)
+{
+    if (stepHook())
+        stepHook()(step, temporary);
+}
+
+// Creates a temporary of our own form beside the file, with `mode`, and
+// locks it before anything is written: the start's clean-up takes only a
+// temporary it can lock for a leftover, so another copy of the program
+// starting meanwhile leaves this one alone. Should a clean-up lock it
+// between its creation and the lock, it goes, and another is made. Where
+// the file system keeps no locks the temporary is used unlocked. -1 with
+// errno set when none can be made.
+int createTemporary(const QByteArray& file, mode_t mode, QByteArray& temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const qsizetype nameAt = file.lastIndexOf('/') + 1;
@@ -191,12 +214,96 @@ int createTemporary(const QByteArray& file, QByteArray& temporary)
         for (int i = 0; i < 6; ++i)
             temporary += letters[QRandomGenerator::global()->bounded(62)];
         const int fd = ::open(temporary.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
             return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
+}
+
+// What replaceOnce returns where its temporary was removed by someone else
+// before the rename.
+constexpr int temporaryRemoved = -1;
+
+// One try at the replacement: a new temporary with the bytes, renamed over
+// the file. `old` describes the file replaced, or is null for a new file.
+// 0, the system's error number, or temporaryRemoved.
+int replaceOnce(const QByteArray& file, std::string_view bytes, const struct stat* old)
+{
+    // The bytes of a file others may not read are never theirs to read,
+    // not even while they are written or in what a stopped save leaves:
+    // the temporary is its owner's alone until it takes the file's mode. A
+    // new file's bytes will be as readable as files are made here, so its
+    // temporary is made as any new file is.
+    QByteArray temporary;
+    const int fd = createTemporary(file, old ? 0600 : 0666, temporary);
+    if (fd < 0)
+        return errno;
+    reached(ReplacementStep::TemporaryMade, temporary);
+    // A second descriptor of the same open file holds the lock until after
+    // the rename, while the first is closed before it: some file systems
+    // report a failed write only at the close, and it must be known before
+    // the file is replaced.
+    const int held = ::dup(fd);
+    bool written = held >= 0 && writeAll(fd, bytes);
+    if (written && old) {
+        // After the bytes: a write by a plain user clears the set-id bits.
+        // Owner before mode: giving a file away clears them as well.
+        keepOwner(fd, *old);
+        ::fchmod(fd, old->st_mode & 07777);
+    }
+    written = written && syncFile(fd);
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure == 0)
+        reached(ReplacementStep::BytesWritten, temporary);
+    if (failure == 0 && ::rename(temporary.constData(), file.constData()) != 0) {
+        failure = errno;
+        struct stat st {};
+        if (failure == ENOENT && ::fstat(held, &st) == 0 && st.st_nlink == 0)
+            failure = temporaryRemoved;
+    }
+    // A temporary someone else removed is not looked for again: its name
+    // may be another save's by now.
+    if (failure != 0 && failure != temporaryRemoved)
+        ::unlink(temporary.constData());
+    if (held >= 0)
+        ::close(held);
+    return failure;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the entry `name` of `folder` if it is a leftover: a plain file no
+// running save is writing, which is one that can be locked. A stopped
+// program holds no lock, so its leftovers go. What cannot be opened or
+// locked stays, as does anything that takes the name meanwhile.
+void removeIfLeftover(int folder, const char* name)
+{
+    struct stat seen {};
+    // Only a plain file is opened: opening some devices does something.
+    if (::fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
+        return;
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat still {};
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::fstatat(folder, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(still, opened))
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
 }
 
 } // namespace
@@ -207,12 +314,9 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
     if (!resolved)
         return fail(error, systemError(errno));
     const QByteArray& file = *resolved;
-    if (holdsExactly(file, bytes))
-        return true;
 
-    // Only a plain file the program's user may write is replaced: making
-    // the file read-only is how a user keeps the program from changing it,
-    // and what is not a plain file is not the program's to replace.
+    // Only a plain file is compared or replaced, and what is not one is
+    // not even opened: opening some devices does something of its own.
     struct stat old {};
     const bool replacing = ::lstat(file.constData(), &old) == 0;
     if (replacing) {
@@ -220,31 +324,24 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
             return fail(error, systemError(EISDIR));
         if (!S_ISREG(old.st_mode))
             return fail(error, QStringLiteral("it is not a plain file"));
+        if (holdsExactly(file, bytes))
+            return true;
+        // Making the file read-only is how a user keeps the program from
+        // changing it.
         if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
             return fail(error, systemError(errno));
     }
 
-    QByteArray temporary;
-    const int fd = createTemporary(file, temporary);
-    if (fd < 0)
-        return fail(error, systemError(errno));
-    bool written = writeAll(fd, bytes);
-    if (written && replacing) {
-        // After the bytes: a write by a plain user clears the set-id bits.
-        // Owner before mode: giving a file away clears them as well.
-        keepOwner(fd, old);
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-    written = written && syncFile(fd);
-    int failure = written ? 0 : errno;
-    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
-        failure = errno;
-    if (failure == 0 && ::rename(temporary.constData(), file.constData()) != 0)
-        failure = errno;
-    if (failure != 0) {
-        ::unlink(temporary.constData());
+    // Another copy of the program starting may take a temporary for a
+    // leftover and remove it; a second one is written before giving up.
+    int failure = replaceOnce(file, bytes, replacing ? &old : nullptr);
+    if (failure == temporaryRemoved)
+        failure = replaceOnce(file, bytes, replacing ? &old : nullptr);
+    if (failure == temporaryRemoved)
+        return fail(error, QStringLiteral("what was being written was removed by another program before it could "
+                                          "take the file's place"));
+    if (failure != 0)
         return fail(error, systemError(failure));
-    }
     syncFolderOf(file);
     return true;
 }
@@ -271,15 +368,24 @@ void removeUnfinishedSaves(const QString& path)
     DIR* folder = ::opendir(resolved->left(nameAt).constData());
     if (!folder)
         return;
-    const int folderFd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
-        struct stat st {};
-        if (isUnfinishedSaveOf(QByteArray(entry->d_name), name)
-            && ::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            ::unlinkat(folderFd, entry->d_name, 0);
+        // The file itself is never its own leftover, though a name of the
+        // longest length can have the form of its shortened temporaries.
+        const QByteArray candidate(entry->d_name);
+        if (candidate != name && isUnfinishedSaveOf(candidate, name))
+            removeIfLeftover(::dirfd(folder), entry->d_name);
     }
     ::closedir(folder);
 }
+
+namespace testing {
+
+void setReplacementStepHook(std::function<void(ReplacementStep, const QByteArray& temporary)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+} // namespace testing
 
 int renameToFreeName(const QString& from, const QString& to)
 {

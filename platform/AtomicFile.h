@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
 
 namespace talvendo {
@@ -16,8 +17,11 @@ namespace talvendo {
 // follows it and its target replaced, and a path the system cannot follow
 // (a loop of links) is refused. Only a plain file the program's user may
 // write is replaced, and it keeps its mode, and its owner and group where
-// the system allows. Returns whether the file holds the bytes; `error`
-// says why not.
+// the system allows; what is not a plain file is not even opened. The
+// temporary is readable by its owner alone until it takes the file's
+// mode, and locked until the rename, so that no other copy of the program
+// takes it for a leftover. Returns whether the file holds the bytes;
+// `error` says why not.
 bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr);
 
 // What a replacement of a file calls its temporary: the file's name, this
@@ -30,8 +34,10 @@ bool isUnfinishedSaveOf(const QByteArray& candidateName, const QByteArray& fileN
 
 // Removes the temporaries that interrupted replacements of `path` left
 // beside the file a replacement writes (at the end of a link, the link's
-// target). Only plain files of the temporaries' form go: whatever else
-// lies there, named like the file or not, is the user's.
+// target). Only plain files of the temporaries' form go, and of those only
+// the ones no running replacement holds locked: whatever else lies there,
+// named like the file or not, is the user's or another save's, and the
+// file itself is never taken for a temporary.
 void removeUnfinishedSaves(const QString& path);
 
 // Ways of keeping a file under a second name that never touch what already
@@ -46,5 +52,14 @@ int renameToFreeName(const QString& from, const QString& to);
 // most `maxBytes` is copied (EFBIG for a larger one, EINVAL for one that
 // does not open as a plain file); a failed copy leaves no file behind.
 int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes);
+
+namespace testing {
+// Called by every replacement with its temporary's path once the temporary
+// is made, and again once it holds the bytes, just before the rename: lets
+// a test look there, or do there what another program might. Empty to
+// call nothing.
+enum class ReplacementStep { TemporaryMade, BytesWritten };
+void setReplacementStepHook(std::function<void(ReplacementStep, const QByteArray& temporary)> hook);
+} // namespace testing
 
 } // namespace talvendo

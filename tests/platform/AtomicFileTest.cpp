@@ -2,6 +2,7 @@
 
 #include "support/FileSystemLimits.h"
 #include "support/FileTree.h"
+#include "support/OpenWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,11 @@
 
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace talvendo;
@@ -270,6 +273,16 @@ TEST(AtomicFile, ASaveReplacesTheFileTheSystemOpensAndNoOther)
              makeLink(root, longName(255), "app/settings.xml");
          },
          ("app/" + longName(255)).toStdString(), nullptr},
+        {"a name of 255 bytes of the temporaries' own form",
+         [](const QString& root) {
+             makeFolders(root, "app");
+             makeFolders(root, "O");
+             makeFile(root, "O/" + QByteArray(223, 's') + ".talvendo-unfinished-save-ABCDEF", "the settings");
+             makeFile(root, "O/" + QByteArray(223, 's') + ".talvendo-unfinished-save-XYZxyz", "our leftover");
+             makeLink(root, "../O/" + QByteArray(223, 's') + ".talvendo-unfinished-save-ABCDEF", "app/settings.xml");
+         },
+         ("O/" + QByteArray(223, 's') + ".talvendo-unfinished-save-ABCDEF").toStdString(), nullptr,
+         ("O/" + QByteArray(223, 's') + ".talvendo-unfinished-save-XYZxyz").toStdString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -299,6 +312,140 @@ TEST(AtomicFile, ASaveReplacesTheFileTheSystemOpensAndNoOther)
             EXPECT_EQ(expected.erase(c.cleared), 1u);
         }
         EXPECT_EQ(fileTree(dir.path()), expected);
+    }
+}
+
+using talvendo::testing::ReplacementStep;
+
+// Calls `hook` at every step of the replacements made while it lives.
+class StepHook {
+public:
+    explicit StepHook(std::function<void(ReplacementStep, const QByteArray&)> hook)
+    {
+        talvendo::testing::setReplacementStepHook(std::move(hook));
+    }
+    ~StepHook() { talvendo::testing::setReplacementStepHook({}); }
+};
+
+// A second copy of the program starting while a save is between writing
+// its temporary and renaming it: its clean-up leaves the temporary alone
+// and clears a real leftover beside it; and where something removes the
+// temporary after all, the save writes a new one once, and where that goes
+// too, says so truly and leaves the old file.
+TEST(AtomicFile, ASaveBeingWrittenIsNoLeftover)
+{
+    const QByteArray leftover = "settings.xml.talvendo-unfinished-save-Left00";
+    enum Meanwhile { CleanUp, RemoveTheFirst, RemoveEvery };
+    const struct {
+        const char* what;
+        Meanwhile meanwhile;
+        bool saved;
+    } cases[] = {
+        {"another copy's start clears leftovers", CleanUp, true},
+        {"something removes the temporary once", RemoveTheFirst, true},
+        {"something removes every temporary", RemoveEvery, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        writeAll(path, "old");
+        writeAll(dir.filePath(QString::fromLatin1(leftover)), "stopped save");
+        int written = 0;
+        StepHook hook([&](ReplacementStep step, const QByteArray& temporary) {
+            if (step != ReplacementStep::BytesWritten)
+                return;
+            ++written;
+            if (c.meanwhile == CleanUp) {
+                removeUnfinishedSaves(path);
+                EXPECT_TRUE(QFile::exists(QFile::decodeName(temporary))) << "the save being written stays";
+                EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(leftover)))) << "the leftover goes";
+            } else if (written == 1 || c.meanwhile == RemoveEvery) {
+                ASSERT_EQ(::unlink(temporary.constData()), 0);
+            }
+        });
+        QString error;
+        EXPECT_EQ(replaceFileContents(path, "new", &error), c.saved) << error.toStdString();
+        EXPECT_EQ(written, c.meanwhile == CleanUp ? 1 : 2);
+        EXPECT_EQ(readAll(path), c.saved ? QByteArray("new") : QByteArray("old"));
+        if (!c.saved) {
+            EXPECT_EQ(error, QStringLiteral("what was being written was removed by another program before it "
+                                            "could take the file's place"));
+        }
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        left.removeAll(QString::fromLatin1(leftover));
+        EXPECT_EQ(left, QStringList{QStringLiteral("settings.xml")});
+    }
+}
+
+// While its bytes are written, and in whatever a stopped save leaves, the
+// temporary of a file others may not read is its owner's alone; a new
+// file is made as files are made, with the usual mode.
+TEST(AtomicFile, OthersCannotReadATemporaryTheFileWouldNotLetThemRead)
+{
+    const struct {
+        const char* file;
+        int mode; // of the file there, or -1 for none
+        mode_t umask;
+        mode_t made;  // the temporary's mode at its making
+        mode_t after; // the file's after the save
+    } cases[] = {
+        {"a file for its owner alone", 0600, 0, 0600, 0600},
+        {"a file all may read", 0644, 0, 0600, 0644},
+        {"a new file", -1, 022, 0644, 0644},
+        {"a new file, under a stricter umask", -1, 077, 0600, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        if (c.mode >= 0) {
+            writeAll(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(c.mode)), 0);
+        }
+        const mode_t umaskBefore = ::umask(c.umask);
+        mode_t made = 07777;
+        {
+            StepHook hook([&](ReplacementStep step, const QByteArray& temporary) {
+                struct stat st {};
+                if (step == ReplacementStep::TemporaryMade && ::lstat(temporary.constData(), &st) == 0)
+                    made = st.st_mode & 07777;
+            });
+            QString error;
+            EXPECT_TRUE(replaceFileContents(path, "new", &error)) << error.toStdString();
+        }
+        ::umask(umaskBefore);
+        EXPECT_EQ(made, c.made);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(readAll(path), QByteArray("new"));
+    }
+}
+
+// A pipe or a device at the end of the settings link is refused without
+// being opened: opening some devices does something of its own.
+TEST(AtomicFile, ANodeAtTheLinksEndIsNotOpened)
+{
+    for (const bool device : {false, true}) {
+        SCOPED_TRACE(device ? "a device made like /dev/null" : "a pipe");
+        QTemporaryDir dir;
+        const QByteArray node = QFile::encodeName(dir.filePath(QStringLiteral("node")));
+        if (device ? ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0
+                   : ::mkfifo(node.constData(), 0666) != 0) {
+            ASSERT_TRUE(device) << std::strerror(errno);
+            std::cout << "no device made here: " << std::strerror(errno) << '\n';
+            continue;
+        }
+        const QString link = dir.filePath(QStringLiteral("settings.xml"));
+        ASSERT_TRUE(QFile::link(QFile::decodeName(node), link));
+        talvendo::testing::OpenWatch watch(node);
+        ASSERT_TRUE(watch.ok());
+
+        QString error;
+        EXPECT_FALSE(replaceFileContents(link, "new", &error));
+        EXPECT_EQ(error, QStringLiteral("it is not a plain file"));
+        EXPECT_FALSE(watch.opened());
     }
 }
 
