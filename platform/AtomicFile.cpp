@@ -288,7 +288,9 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // Removes the entry `name` of `folder` if it is a leftover: a plain file no
 // running save is writing, which is one that can be locked. A stopped
 // program holds no lock, so its leftovers go. What cannot be opened or
-// locked stays, as does anything that takes the name meanwhile.
+// locked stays, as does anything that takes the name meanwhile. A shared
+// lock is enough to meet a save's, and is what a file opened only to read
+// can take on every file system, network ones included.
 void removeIfLeftover(int folder, const char* name)
 {
     struct stat seen {};
@@ -300,7 +302,7 @@ void removeIfLeftover(int folder, const char* name)
         return;
     struct stat opened {};
     struct stat still {};
-    if (::fstat(fd, &opened) == 0 && sameFile(opened, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, seen) && ::flock(fd, LOCK_SH | LOCK_NB) == 0
         && ::fstatat(folder, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(still, opened))
         ::unlinkat(folder, name, 0);
     ::close(fd);
