@@ -4,12 +4,12 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
+#include "platform/PlainFile.h"
 #include "platform/Xml.h"
 
 #include <QFile>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -174,7 +174,7 @@ bool readSettingsFile(const QString& path, const struct stat& file, pugi::xml_do
     // Only a plain file is opened: a folder, a pipe or a device of that name
     // is never read (a pipe would hold the start up for good).
     if (!S_ISREG(file.st_mode)) {
-        why = S_ISDIR(file.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+        why = notPlainFileReason(file.st_mode);
         return false;
     }
     tooLarge = file.st_size > settingsFileSizeLimit;
@@ -309,7 +309,7 @@ void LoadSettings()
     }
     // What the system cannot follow (a loop of links, a chain longer than it
     // follows) can be neither read nor saved; its own words say why.
-    QString why = found ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    QString why = found ? QString() : systemErrorText(errno);
     bool tooLarge = false;
     if (found && readSettingsFile(path, st, *state.settingsDoc, why, tooLarge)) {
         state.languageIndex = storedLanguage(state.settingsDoc->document_element());

@@ -1,11 +1,12 @@
 #include "platform/ApplicationFolder.h"
 
+#include "platform/PlainFile.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <unistd.h>
 
 namespace talvendo {
@@ -43,7 +44,7 @@ const ProgramFolder& runningProgramFolder()
 ProgramFolder programFolderFrom(const ProgramPathAnswer& answer)
 {
     if (answer.error != 0 || !answer.path.startsWith('/')) {
-        const QString reason = answer.error != 0 ? QString::fromLocal8Bit(std::strerror(answer.error))
+        const QString reason = answer.error != 0 ? systemErrorText(answer.error)
                                                  : QStringLiteral("not a full path");
         return {{},
                 QStringLiteral("The program could not learn from the system which folder it lies in (%1: %2), so "

@@ -23,11 +23,6 @@ namespace talvendo {
 
 namespace {
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 bool fail(QString* error, const QString& text)
 {
     if (error)
@@ -314,7 +309,7 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
 {
     const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
     if (!resolved)
-        return fail(error, systemError(errno));
+        return fail(error, systemErrorText(errno));
     const QByteArray& file = *resolved;
 
     // Only a plain file is compared or replaced, and what is not one is
@@ -323,15 +318,15 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
     const bool replacing = ::lstat(file.constData(), &old) == 0;
     if (replacing) {
         if (S_ISDIR(old.st_mode))
-            return fail(error, systemError(EISDIR));
+            return fail(error, systemErrorText(EISDIR));
         if (!S_ISREG(old.st_mode))
-            return fail(error, QStringLiteral("it is not a plain file"));
+            return fail(error, notPlainFileReason(old.st_mode));
         if (holdsExactly(file, bytes))
             return true;
         // Making the file read-only is how a user keeps the program from
         // changing it.
         if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
-            return fail(error, systemError(errno));
+            return fail(error, systemErrorText(errno));
     }
 
     // Another copy of the program starting may take a temporary for a
@@ -343,7 +338,7 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
         return fail(error, QStringLiteral("what was being written was removed by another program before it could "
                                           "take the file's place"));
     if (failure != 0)
-        return fail(error, systemError(failure));
+        return fail(error, systemErrorText(failure));
     syncFolderOf(file);
     return true;
 }

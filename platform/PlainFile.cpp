@@ -8,6 +8,16 @@
 
 namespace talvendo {
 
+QString notPlainFileReason(unsigned mode)
+{
+    return S_ISDIR(mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
+}
+
+QString systemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
 {
     const auto refuse = [why](PlainFileOpening outcome, const QString& text) {
@@ -22,12 +32,11 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
         return refuse(file.exists() ? PlainFileOpening::Failed : PlainFileOpening::Missing, file.errorString());
     }
     const auto notPlain = [&refuse](const struct stat& st) {
-        return refuse(PlainFileOpening::NotPlain, S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
-                                                                      : QStringLiteral("it is not a plain file"));
+        return refuse(PlainFileOpening::NotPlain, notPlainFileReason(st.st_mode));
     };
     const auto failed = [&refuse](int code) {
         return refuse(code == ENOENT || code == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
-                      QString::fromLocal8Bit(std::strerror(code)));
+                      systemErrorText(code));
     };
     const QByteArray name = QFile::encodeName(path);
     // What a look shows is not a plain file is not opened at all: opening

@@ -15,4 +15,11 @@ namespace talvendo {
 enum class PlainFileOpening { Opened, Missing, NotPlain, Failed };
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why = nullptr);
 
+// Why something of this mode is not read as a file: "it is a folder", or
+// "it is not a plain file".
+QString notPlainFileReason(unsigned mode);
+
+// The system's own words for an error number, as messages quote them.
+QString systemErrorText(int code);
+
 } // namespace talvendo

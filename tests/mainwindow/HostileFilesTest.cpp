@@ -5,16 +5,16 @@
 #include "categories/numbershapes/NumberShapeMemorizationWindow.h"
 #include "core/SettingsFile.h"
 #include "platform/gui/PictureAsset.h"
+#include "support/FileTree.h"
 #include "support/JpegFixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenWatch.h"
 #include "support/StageFixture.h"
 
-#include <functional>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 using namespace talvendo;
 
@@ -63,6 +63,13 @@ const HostileFile hostileFiles[] = {
     {"ASheetWhoseHeaderLiesAboutItsBody", "150x150-All.tvd", [] { return protectPictureAsset(talvendo::testing::lyingSmallSheet()); }, 0},
 };
 
+// Both shape sheets, as built, into the program's folder.
+void copyBuiltSheets(const QTemporaryDir& folder)
+{
+    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+}
+
 void PrintTo(const HostileFile& file, std::ostream* out) { *out << file.name; }
 
 class HostileFilesTest : public talvendo::testing::MainWindowFixture,
@@ -71,8 +78,7 @@ class HostileFilesTest : public talvendo::testing::MainWindowFixture,
 TEST_P(HostileFilesTest, TheProgramStartsToItsMenuWithOneMessageAndTheFileKept)
 {
     const HostileFile& c = GetParam();
-    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    ASSERT_NO_FATAL_FAILURE(copyBuiltSheets(folder));
     const QString file = folder.filePath(QLatin1String(c.file));
     const bool sheet = file.endsWith(QLatin1String(".tvd"));
     QFile::remove(file);
@@ -186,11 +192,10 @@ class NodeInPlaceTest : public talvendo::testing::MainWindowFixture,
 TEST_P(NodeInPlaceTest, IsNeverOpened)
 {
     const NodeInPlace& c = GetParam();
-    for (const char* name : {"150x150-All.tvd", "400x400-All.tvd"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVENDO_BUILD_DIR "/") + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    ASSERT_NO_FATAL_FAILURE(copyBuiltSheets(folder));
     QTemporaryDir elsewhere;
     const QByteArray node = QFile::encodeName(elsewhere.filePath(QStringLiteral("node")));
-    if (c.device ? ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 : ::mkfifo(node.constData(), 0666) != 0)
+    if (!talvendo::testing::makeNode(node, c.device))
         GTEST_SKIP() << "no such node can be made here: " << std::strerror(errno);
     const QString file = folder.filePath(QLatin1String(c.file));
     QFile::remove(file);

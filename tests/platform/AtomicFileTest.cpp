@@ -16,7 +16,6 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace talvendo;
@@ -431,8 +430,7 @@ TEST(AtomicFile, ANodeAtTheLinksEndIsNotOpened)
         SCOPED_TRACE(device ? "a device made like /dev/null" : "a pipe");
         QTemporaryDir dir;
         const QByteArray node = QFile::encodeName(dir.filePath(QStringLiteral("node")));
-        if (device ? ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0
-                   : ::mkfifo(node.constData(), 0666) != 0) {
+        if (!talvendo::testing::makeNode(node, device)) {
             ASSERT_TRUE(device) << std::strerror(errno);
             std::cout << "no device made here: " << std::strerror(errno) << '\n';
             continue;

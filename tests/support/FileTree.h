@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace talvendo::testing {
@@ -88,6 +89,14 @@ inline void makeFile(const QString& root, const QByteArray& name, const QByteArr
 inline void makeLink(const QString& root, const QByteArray& target, const QByteArray& name)
 {
     ASSERT_EQ(::symlink(target.constData(), (QFile::encodeName(root) + '/' + name).constData()), 0) << name.constData();
+}
+
+// A device made like /dev/null, or a pipe, at `path`; false with errno
+// set where the system does not let it be made (a device needs CAP_MKNOD).
+inline bool makeNode(const QByteArray& path, bool device)
+{
+    return device ? ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                  : ::mkfifo(path.constData(), 0666) == 0;
 }
 
 // Removes `name` in the folder `parent` and whatever it holds, by names'
