@@ -46,53 +46,6 @@ QByteArray readLink(const QByteArray& link)
     return QByteArray(target, n);
 }
 
-// The file the system opens for `path`, so that a save replaces exactly the
-// file a start reads: through a settings file kept elsewhere by a link, the
-// file at the link's end. Each link is read as written and a relative
-// target taken from the link's own folder; the folders are resolved by the
-// system, so that `..` after a linked folder leads where the system's own
-// walk leads. Where the system cannot follow the path (a loop of links, a
-// chain longer than it follows, a folder it may not search), there is no
-// such file: nothing, with errno saying why.
-std::optional<QByteArray> fileTheSystemOpens(QByteArray path)
-{
-    struct stat st {};
-    // The system's own verdict on the whole path; a missing file, or a link
-    // to one, is where a first save creates it.
-    if (::stat(path.constData(), &st) != 0 && errno != ENOENT)
-        return std::nullopt;
-    for (int links = 0;; ++links) {
-        const qsizetype slash = path.lastIndexOf('/');
-        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-        const QByteArray name = path.mid(slash + 1);
-        if (name.isEmpty() || name == "." || name == "..") {
-            errno = EISDIR;
-            return std::nullopt;
-        }
-        char* resolved = ::realpath(folder.constData(), nullptr);
-        if (!resolved)
-            return std::nullopt;
-        QByteArray file(resolved);
-        std::free(resolved);
-        if (!file.endsWith('/'))
-            file += '/';
-        const qsizetype nameAt = file.size();
-        file += name;
-        if (::lstat(file.constData(), &st) != 0)
-            return errno == ENOENT ? std::optional(file) : std::nullopt;
-        if (!S_ISLNK(st.st_mode))
-            return file;
-        if (links == linksTheSystemFollows) {
-            errno = ELOOP;
-            return std::nullopt;
-        }
-        const QByteArray target = readLink(file);
-        if (target.isEmpty())
-            return std::nullopt;
-        path = target.startsWith('/') ? target : file.left(nameAt) + target;
-    }
-}
-
 // Gives the temporary the replaced file's owner and group, so that a save
 // by the superuser leaves a user's file the user's. Where the system lets
 // the program give the file its group only, or nothing, it keeps that.
@@ -245,8 +198,10 @@ int replaceOnce(const QByteArray& file, std::string_view bytes, const struct sta
     // A second descriptor of the same open file holds the lock until after
     // the rename, while the first is closed before it: some file systems
     // report a failed write only at the close, and it must be known before
-    // the file is replaced.
-    const int held = ::dup(fd);
+    // the file is replaced. Like every descriptor of the program's files it
+    // is closed on exec, so that nothing the program starts meanwhile
+    // holds the temporary or its lock.
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     bool written = held >= 0 && writeAll(fd, bytes);
     if (written && old) {
         // After the bytes: a write by a plain user clears the set-id bits.
@@ -305,7 +260,46 @@ void removeIfLeftover(int folder, const char* name)
 
 } // namespace
 
-bool replaceFileContents(const QString& path, std::string_view bytes, QString* error)
+std::optional<QByteArray> fileTheSystemOpens(QByteArray path)
+{
+    struct stat st {};
+    // The system's own verdict on the whole path; a missing file, or a link
+    // to one, is where a first save creates it.
+    if (::stat(path.constData(), &st) != 0 && errno != ENOENT)
+        return std::nullopt;
+    for (int links = 0;; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+        const QByteArray name = path.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..") {
+            errno = EISDIR;
+            return std::nullopt;
+        }
+        char* resolved = ::realpath(folder.constData(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        QByteArray file(resolved);
+        std::free(resolved);
+        if (!file.endsWith('/'))
+            file += '/';
+        const qsizetype nameAt = file.size();
+        file += name;
+        if (::lstat(file.constData(), &st) != 0)
+            return errno == ENOENT ? std::optional(file) : std::nullopt;
+        if (!S_ISLNK(st.st_mode))
+            return file;
+        if (links == linksTheSystemFollows) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        const QByteArray target = readLink(file);
+        if (target.isEmpty())
+            return std::nullopt;
+        path = target.startsWith('/') ? target : file.left(nameAt) + target;
+    }
+}
+
+bool replaceFileContents(const QString& path, std::string_view bytes, QString* error, Comparison comparison)
 {
     const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
     if (!resolved)
@@ -321,7 +315,7 @@ bool replaceFileContents(const QString& path, std::string_view bytes, QString* e
             return fail(error, systemErrorText(EISDIR));
         if (!S_ISREG(old.st_mode))
             return fail(error, notPlainFileReason(old.st_mode));
-        if (holdsExactly(file, bytes))
+        if (comparison == Comparison::CompareFirst && holdsExactly(file, bytes))
             return true;
         // Making the file read-only is how a user keeps the program from
         // changing it.
@@ -390,6 +384,25 @@ int renameToFreeName(const QString& from, const QString& to)
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
         != 0)
         return errno;
+    syncFolderOf(target);
+    return 0;
+}
+
+int writeNewFile(const QString& to, std::string_view bytes, unsigned mode)
+{
+    const QByteArray target = QFile::encodeName(to);
+    const int copy = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    if (copy < 0)
+        return errno;
+    int failure = 0;
+    if (!writeAll(copy, bytes) || ::fchmod(copy, mode & 0777) != 0 || !syncFile(copy))
+        failure = errno;
+    if (::close(copy) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(target.constData());
+        return failure;
+    }
     syncFolderOf(target);
     return 0;
 }

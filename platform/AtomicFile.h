@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace talvendo {
@@ -22,7 +23,23 @@ namespace talvendo {
 // mode, and locked until the rename, so that no other copy of the program
 // takes it for a leftover. Returns whether the file holds the bytes;
 // `error` says why not.
-bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr);
+//
+// Where the caller has just read the file and knows it holds other bytes,
+// `KnownToDiffer` spares the comparison its second read.
+enum class Comparison { CompareFirst, KnownToDiffer };
+bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr,
+                         Comparison comparison = Comparison::CompareFirst);
+
+// The file the system opens for `path`, so that a save replaces exactly the
+// file a start reads: through a settings file kept elsewhere by a link, the
+// file at the link's end. Each link is read as written and a relative
+// target taken from the link's own folder; the folders are resolved by the
+// system, so that `..` after a linked folder leads where the system's own
+// walk leads. Where the system cannot follow the path (a loop of links, a
+// chain longer than it follows, a folder it may not search), there is no
+// such file: nothing, with errno saying why. A missing file, or a link to
+// one, is where a first save creates it.
+std::optional<QByteArray> fileTheSystemOpens(QByteArray path);
 
 // What a replacement of a file calls its temporary: the file's name, this
 // marker and six letters or digits, a name nobody gives a file of their
@@ -47,6 +64,10 @@ void removeUnfinishedSaves(const QString& path);
 //
 // Gives the file or link `from` the name `to`, as one step.
 int renameToFreeName(const QString& from, const QString& to);
+// Keeps the bytes a file was read with as a new file `to`, with the
+// permissions of the file's `mode`, synced; a failed write leaves no file
+// behind.
+int writeNewFile(const QString& to, std::string_view bytes, unsigned mode);
 // Copies what `from` holds (at the end of a link, the target's bytes) into
 // a new file `to`, with its permissions, synced. Only a plain file of at
 // most `maxBytes` is copied (EFBIG for a larger one, EINVAL for one that

@@ -18,7 +18,11 @@ QString systemErrorText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
+namespace {
+
+// openPlainFile, with the system's error number in `code` where the look or
+// the open failed.
+PlainFileOpening openPlain(QFile& file, const QString& path, QString* why, int* code)
 {
     const auto refuse = [why](PlainFileOpening outcome, const QString& text) {
         if (why)
@@ -34,9 +38,11 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
     const auto notPlain = [&refuse](const struct stat& st) {
         return refuse(PlainFileOpening::NotPlain, notPlainFileReason(st.st_mode));
     };
-    const auto failed = [&refuse](int code) {
-        return refuse(code == ENOENT || code == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
-                      systemErrorText(code));
+    const auto failed = [&refuse, code](int error) {
+        if (code)
+            *code = error;
+        return refuse(error == ENOENT || error == ENOTDIR ? PlainFileOpening::Missing : PlainFileOpening::Failed,
+                      systemErrorText(error));
     };
     const QByteArray name = QFile::encodeName(path);
     // What a look shows is not a plain file is not opened at all: opening
@@ -54,9 +60,9 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
         return failed(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        const int code = errno;
+        const int error = errno;
         ::close(fd);
-        return failed(code);
+        return failed(error);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -67,6 +73,40 @@ PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return refuse(PlainFileOpening::Failed, file.errorString());
     return PlainFileOpening::Opened;
+}
+
+} // namespace
+
+PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
+{
+    return openPlain(file, path, why, nullptr);
+}
+
+PlainFileBytes readPlainFile(const QString& path, qint64 maxBytes)
+{
+    PlainFileBytes result;
+    QFile file;
+    result.opening = openPlain(file, path, &result.why, &result.code);
+    if (result.opening != PlainFileOpening::Opened)
+        return result;
+    struct stat st {};
+    if (::fstat(file.handle(), &st) == 0)
+        result.mode = st.st_mode;
+    const bool bounded = maxBytes >= 0;
+    result.tooLarge = bounded && file.size() > maxBytes;
+    if (!result.tooLarge) {
+        result.bytes = bounded ? file.read(maxBytes + 1) : file.readAll();
+        result.tooLarge = bounded && result.bytes.size() > maxBytes;
+    }
+    if (result.tooLarge) {
+        result.bytes.clear();
+        result.why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    } else if (file.error() != QFileDevice::NoError) {
+        result.opening = PlainFileOpening::Failed;
+        result.bytes.clear();
+        result.why = file.errorString();
+    }
+    return result;
 }
 
 } // namespace talvendo

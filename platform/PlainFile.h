@@ -15,6 +15,22 @@ namespace talvendo {
 enum class PlainFileOpening { Opened, Missing, NotPlain, Failed };
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why = nullptr);
 
+// A plain file's bytes as openPlainFile opens it, read whole unless it
+// holds more than `maxBytes` (where given, not negative): such a file is not read (its size is judged
+// before any byte is read, and the read is bounded for a file that grows
+// meanwhile). `code` is the system's error number where the look or the
+// open failed, and `mode` the opened file's type and permissions.
+struct PlainFileBytes {
+    PlainFileOpening opening = PlainFileOpening::Failed;
+    int code = 0;
+    unsigned mode = 0;
+    bool tooLarge = false;
+    QByteArray bytes;
+    QString why;
+    bool read() const { return opening == PlainFileOpening::Opened && !tooLarge; }
+};
+PlainFileBytes readPlainFile(const QString& path, qint64 maxBytes);
+
 // Why something of this mode is not read as a file: "it is a folder", or
 // "it is not a plain file".
 QString notPlainFileReason(unsigned mode);

@@ -587,19 +587,14 @@ bool parseText(pugi::xml_document& document, std::string_view utf8, QString* err
 bool loadFile(pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
 {
     document.reset();
-    QFile file;
-    if (openPlainFile(file, path, error) != PlainFileOpening::Opened)
-        return false;
-    // The size is checked before anything is read, and the read is bounded
-    // too, for a file that grows meanwhile.
-    const bool tooLarge = maxBytes >= 0 && file.size() > maxBytes;
-    const QByteArray bytes = tooLarge ? QByteArray() : maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
-    if (tooLarge || (maxBytes >= 0 && bytes.size() > maxBytes)) {
+    const PlainFileBytes file = readPlainFile(path, maxBytes);
+    if (!file.read()) {
         if (error)
-            *error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+            *error = file.why;
         return false;
     }
-    return parseFileBytes(document, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
+    return parseFileBytes(document, std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
+                          error);
 }
 
 bool parseFileBytes(pugi::xml_document& document, std::string_view bytes, QString* error)
@@ -706,18 +701,23 @@ bool writesBack(const pugi::xml_document& document)
     return !bytesThatReadBack(document).empty();
 }
 
-bool saveFile(const pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
+std::string bytesToSave(const pugi::xml_document& document, QString* error, qint64 maxBytes)
 {
-    const std::string bytes = bytesThatReadBack(document);
+    std::string bytes = bytesThatReadBack(document);
     const char* refused = bytes.empty() ? "it could not be written so that it reads back the same"
         : maxBytes >= 0 && static_cast<qint64>(bytes.size()) > maxBytes ? "it would be too large to be read again"
                                                                           : nullptr;
-    if (refused) {
-        if (error)
-            *error = QString::fromLatin1(refused);
-        return false;
-    }
-    return replaceFileContents(path, bytes, error);
+    if (!refused)
+        return bytes;
+    if (error)
+        *error = QString::fromLatin1(refused);
+    return {};
+}
+
+bool saveFile(const pugi::xml_document& document, const QString& path, QString* error, qint64 maxBytes)
+{
+    const std::string bytes = bytesToSave(document, error, maxBytes);
+    return !bytes.empty() && replaceFileContents(path, bytes, error);
 }
 
 QString getAttribute(const pugi::xml_node& node, const char* name)

@@ -69,6 +69,9 @@ bool sameDocument(const pugi::xml_document& a, const pugi::xml_document& b);
 // written at all.
 bool saveFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
 
+// The bytes saveFile would write, or none, with `error` saying why.
+std::string bytesToSave(const pugi::xml_document& document, QString* error = nullptr, qint64 maxBytes = -1);
+
 // Attribute text ("" when missing) and setting, which creates a missing
 // attribute after the existing ones.
 QString getAttribute(const pugi::xml_node& node, const char* name);
