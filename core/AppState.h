@@ -3,6 +3,7 @@
 #include "core/CompetitionDocument.h"
 #include "core/Ids.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace talvendo {
@@ -73,6 +75,12 @@ struct AppState {
     // settings.xml could not be read nor kept: the run goes on with the
     // defaults and never writes over the file.
     bool settingsWriteBlocked = false;
+    // settings.xml as this copy last read or wrote it: the file's bytes
+    // (none where there was no file) and the settings this copy took from
+    // them. A save that finds other bytes in the file takes in what another
+    // copy of the program, or a hand edit, changed since.
+    std::optional<QByteArray> settingsFileSeen;
+    std::unique_ptr<pugi::xml_document> settingsSeen;
     // The file problems already shown in this run (each is shown once).
     QStringList reportedFileProblems;
 };

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileTurn.h"
 #include "platform/Messages.h"
 #include "platform/PlainFile.h"
 #include "platform/Xml.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 
@@ -141,22 +145,26 @@ void reportFileProblem(const QString& text)
 // settings.xml.bak, or the first free of settings.xml.bak.2, .bak.3 ... A
 // name is free only where nothing at all has it, not even a link that
 // leads nowhere, so that an earlier backup, or a file a link leads to, is
-// never written over. A file too large to be read is renamed rather than
-// copied. A link in the file's place is the user's and stays where it is:
-// the file it leads to is copied, or, too large to copy, left alone. The
-// backup's path, or empty when the file could not be kept.
-QString keepUnusableFile(const QString& path, bool tooLarge)
+// never written over. What is kept is the file as it was judged: the bytes
+// that were read, with its permissions; a file too large to be read is
+// renamed instead. A link in the file's place is the user's and stays
+// where it is: the bytes read through it are kept, and a file too large
+// at its end is left alone. The backup's path, or empty when the file
+// could not be kept.
+QString keepUnusableFile(const QString& path, const PlainFileBytes& judged)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (judged.tooLarge) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+    } else if (!judged.read()) {
         return {};
-    const bool link = S_ISLNK(st.st_mode);
-    if ((link && tooLarge) || (!link && !S_ISREG(st.st_mode)))
-        return {};
+    }
+    const std::string_view bytes(judged.bytes.constData(), static_cast<std::size_t>(judged.bytes.size()));
     for (int n = 1; n <= 999; ++n) {
         const QString backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak.%1").arg(n));
         const int failure =
-            tooLarge ? renameToFreeName(path, backup) : copyToNewFile(path, backup, settingsFileSizeLimit);
+            judged.tooLarge ? renameToFreeName(path, backup) : writeNewFile(backup, bytes, judged.mode);
         if (failure == 0)
             return backup;
         if (failure != EEXIST)
@@ -165,24 +173,24 @@ QString keepUnusableFile(const QString& path, bool tooLarge)
     return {};
 }
 
-// Reads the settings file at `path`, which the system describes as `file`,
-// into `doc`, with what the file lacks added; false, with `why`, where the
-// file cannot be used.
-bool readSettingsFile(const QString& path, const struct stat& file, pugi::xml_document& doc, QString& why,
-                      bool& tooLarge)
+// Reads the settings of a file's bytes into `doc`, with what the file lacks
+// added; false, with `why`, where the file cannot be used.
+bool judgeSettingsFile(const PlainFileBytes& file, pugi::xml_document& doc, QString& why)
 {
-    // Only a plain file is opened: a folder, a pipe or a device of that name
-    // is never read (a pipe would hold the start up for good).
-    if (!S_ISREG(file.st_mode)) {
-        why = notPlainFileReason(file.st_mode);
-        return false;
-    }
-    tooLarge = file.st_size > settingsFileSizeLimit;
-    if (tooLarge) {
+    // Only a plain file is read: a folder, a pipe or a device of that name
+    // is never opened (a pipe would hold the start up for good). What the
+    // system cannot follow (a loop of links, a chain longer than it
+    // follows) cannot be read either; its own words say why.
+    if (file.tooLarge) {
         why = QStringLiteral("it is larger than any settings file");
         return false;
     }
-    if (!xml::loadFile(doc, path, &why, settingsFileSizeLimit))
+    if (!file.read()) {
+        why = file.why;
+        return false;
+    }
+    if (!xml::parseFileBytes(doc, std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
+                             &why))
         return false;
     auto root = doc.document_element();
     if (std::string_view(root.name()) != "Ayarlar") {
@@ -232,13 +240,126 @@ QString saveFailure(const QString& path, const QString& error)
     return QStringLiteral("The settings could not be saved to '%1': %2").arg(path, error);
 }
 
-// Writes settingsDoc to the file; false with the reason when it could not,
-// false and no reason when saves are blocked for the run.
+// The start and every save hold the settings file's turn through their
+// read, their change and their write, so that two copies of the program
+// never read one's file while the other writes it. A save within the
+// start (its defaults) is made in the start's turn.
+class SettingsTurn {
+public:
+    SettingsTurn()
+    {
+        if (depth++ == 0)
+            turn.emplace(settingsFilePath());
+    }
+    ~SettingsTurn()
+    {
+        if (--depth == 0)
+            turn.reset();
+    }
+    SettingsTurn(const SettingsTurn&) = delete;
+    SettingsTurn& operator=(const SettingsTurn&) = delete;
+
+private:
+    static inline int depth = 0;
+    static inline std::optional<FileTurn> turn;
+};
+
+// What this copy now knows the file holds, and the settings it took from it.
+void remember(std::optional<QByteArray> fileBytes, const pugi::xml_document& settings)
+{
+    AppState& state = app();
+    state.settingsFileSeen = std::move(fileBytes);
+    if (!state.settingsSeen)
+        state.settingsSeen = std::make_unique<pugi::xml_document>();
+    state.settingsSeen->reset(settings);
+}
+
+// Says once what became of an unusable file found at the start (the
+// defaults take its place) or at a save (this run's settings do): not kept
+// (`backup` empty), and then not written over; or kept, and replaced, or not
+// replaced for `saveError`.
+enum class Found { AtStart, AtSave };
+void tellOfUnusableFile(Found when, const QString& path, const QString& why, const QString& backup,
+                        const QString& saveError)
+{
+    const bool atStart = when == Found::AtStart;
+    const QString unreadable = atStart ? QStringLiteral("could not be read") : QStringLiteral("could no longer be read");
+    const QString settings = atStart ? QStringLiteral("the default settings") : QStringLiteral("the settings of this run");
+    if (backup.isEmpty()) {
+        reportFileProblem(QStringLiteral("The settings file '%1' %2 (%3) and could not be kept. ").arg(path, unreadable, why)
+                          + (atStart ? QStringLiteral("The program runs on the default settings and leaves the file "
+                                                      "as it is.")
+                                     : QStringLiteral("The settings of this run are not saved in its place, and the "
+                                                      "file is left as it is.")));
+        return;
+    }
+    if (saveError.isEmpty()) {
+        reportFileProblem(QStringLiteral("The settings file '%1' %2 (%3). It has been kept as '%4' and %5 take its "
+                                         "place.")
+                              .arg(path, unreadable, why, backup, settings));
+        return;
+    }
+    // One message for the whole of it; the same failure at a later save has
+    // been told.
+    app().reportedFileProblems << saveFailure(path, saveError);
+    reportFileProblem(QStringLiteral("The settings file '%1' %2 (%3). It has been kept as '%4', and %5 could not be "
+                                     "saved in its place (%6).")
+                          .arg(path, unreadable, why, backup, settings, saveError));
+}
+
+bool sameBytes(const QByteArray& a, std::string_view b)
+{
+    return QByteArrayView(a) == QByteArrayView(b.data(), static_cast<qsizetype>(b.size()));
+}
+
+// Writes settingsDoc to the file in this copy's turn; false with the reason
+// when it could not, false and no reason when saves are blocked for the run
+// or the problem has been told. Where the file is no longer as this copy
+// last read or wrote it, what another copy or a hand edit changed there is
+// taken in first, except where this copy changed the same value: its
+// change is what the user chose last. A file that became unusable is kept
+// first, and one that cannot be kept is not written over. A file as this
+// copy left it is read once, as the comparison that spares writing
+// unchanged bytes always read it.
 bool writeSettings(QString* error)
 {
-    if (!app().settingsDoc || app().settingsWriteBlocked)
+    AppState& state = app();
+    if (!state.settingsDoc || state.settingsWriteBlocked)
         return false;
-    return xml::saveFile(*app().settingsDoc, settingsFilePath(), error, settingsFileSizeLimit);
+    const QString path = settingsFilePath();
+    const SettingsTurn turn;
+    const PlainFileBytes file = readPlainFile(path, settingsFileSizeLimit);
+    const bool changed =
+        state.settingsSeen && (file.tooLarge || (file.read() && state.settingsFileSeen != file.bytes));
+    QString unusable;
+    QString backup;
+    if (changed) {
+        pugi::xml_document theirs;
+        if (judgeSettingsFile(file, theirs, unusable)) {
+            takeInOtherChanges(state.settingsDoc->document_element(), state.settingsSeen->document_element(),
+                               theirs.document_element());
+            remember(file.bytes, theirs);
+        } else {
+            backup = keepUnusableFile(path, file);
+            if (backup.isEmpty()) {
+                tellOfUnusableFile(Found::AtSave, path, unusable, backup, {});
+                return false;
+            }
+            remember(file.read() ? std::optional(file.bytes) : std::nullopt, *state.settingsDoc);
+        }
+    }
+    const std::string bytes = xml::bytesToSave(*state.settingsDoc, error, settingsFileSizeLimit);
+    bool saved = !bytes.empty();
+    if (saved && !(file.read() && sameBytes(file.bytes, bytes)))
+        saved = replaceFileContents(path, bytes, error,
+                                    file.read() ? Comparison::KnownToDiffer : Comparison::CompareFirst);
+    if (saved)
+        remember(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), *state.settingsDoc);
+    if (!unusable.isEmpty()) {
+        tellOfUnusableFile(Found::AtSave, path, unusable, backup, saved ? QString() : *error);
+        error->clear();
+    }
+    return saved;
 }
 
 } // namespace
@@ -292,6 +413,8 @@ void LoadSettings()
 {
     AppState& state = app();
     state.settingsDoc = std::make_unique<pugi::xml_document>();
+    state.settingsFileSeen.reset();
+    state.settingsSeen.reset();
     const QString path = settingsFilePath();
     if (path.isEmpty()) {
         // No folder of the program to read from or save to, and no other
@@ -299,50 +422,44 @@ void LoadSettings()
         runOnUnsavedDefaults(applicationFolderProblem());
         return;
     }
+    // The read, the judgement, the keeping and the replacement are this
+    // copy's alone: another copy starting on the same damaged file keeps
+    // it once, and what is kept is the file that was judged.
+    const SettingsTurn turn;
     removeUnfinishedSaves(path);
-    struct stat st {};
-    const bool found = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-    if (!found && errno == ENOENT) {
+    const PlainFileBytes file = readPlainFile(path, settingsFileSizeLimit);
+    if (file.code == ENOENT) {
         // The first start: the defaults, saved.
         CreateDefaultSettings();
         return;
     }
-    // What the system cannot follow (a loop of links, a chain longer than it
-    // follows) can be neither read nor saved; its own words say why.
-    QString why = found ? QString() : systemErrorText(errno);
-    bool tooLarge = false;
-    if (found && readSettingsFile(path, st, *state.settingsDoc, why, tooLarge)) {
+    QString why;
+    if (judgeSettingsFile(file, *state.settingsDoc, why)) {
         state.languageIndex = storedLanguage(state.settingsDoc->document_element());
+        remember(file.bytes, *state.settingsDoc);
         return;
     }
-    const QString backup = keepUnusableFile(path, tooLarge);
+    const QString backup = keepUnusableFile(path, file);
     if (backup.isEmpty()) {
-        // Never write over a file that could not be kept.
-        runOnUnsavedDefaults(QStringLiteral("The settings file '%1' could not be read (%2) and could not be kept. The "
-                                            "program runs on the default settings and leaves the file as it is.")
-                                 .arg(path, why));
+        state.settingsWriteBlocked = true;
+        useDefaults();
+        tellOfUnusableFile(Found::AtStart, path, why, backup, {});
         return;
     }
     useDefaults();
+    remember(file.read() ? std::optional(file.bytes) : std::nullopt, *state.settingsDoc);
     QString error;
-    if (writeSettings(&error)) {
-        reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3' "
-                                         "and the default settings take its place.")
-                              .arg(path, why, backup));
-        return;
-    }
-    // One message for the whole of it; the same failure at a later save has
-    // been told.
-    app().reportedFileProblems << saveFailure(path, error);
-    reportFileProblem(QStringLiteral("The settings file '%1' could not be read (%2). It has been kept as '%3', and "
-                                     "the default settings could not be saved in its place (%4).")
-                          .arg(path, why, backup, error));
+    writeSettings(&error);
+    tellOfUnusableFile(Found::AtStart, path, why, backup, error);
 }
 
 void CreateDefaultSettings()
 {
     app().settingsDoc = std::make_unique<pugi::xml_document>();
     useDefaults();
+    // No file was read: should one be there at the save, what it holds is
+    // taken in wherever the defaults are unchanged.
+    remember(std::nullopt, *app().settingsDoc);
     SaveSettingsFile();
 }
 
@@ -356,12 +473,45 @@ bool SaveSettingsFile()
     return false;
 }
 
+void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file)
+{
+    for (const pugi::xml_attribute theirs : file.attributes()) {
+        pugi::xml_attribute own = mine.attribute(theirs.name());
+        if (!own) {
+            mine.append_attribute(theirs.name()) = theirs.value();
+            continue;
+        }
+        const pugi::xml_attribute before = seen.attribute(theirs.name());
+        if (before && std::strcmp(before.value(), own.value()) == 0)
+            own.set_value(theirs.value());
+    }
+    // Elements are found by name, as every reader finds them: the first of
+    // each name.
+    std::set<std::string_view> taken;
+    for (const pugi::xml_node theirs : file.children()) {
+        if (theirs.type() != pugi::node_element || !taken.insert(theirs.name()).second)
+            continue;
+        if (pugi::xml_node own = mine.child(theirs.name()))
+            takeInOtherChanges(own, seen.child(theirs.name()), theirs);
+        else
+            mine.append_copy(theirs);
+    }
+}
+
 bool AddMissingSettingsElement(CategoryId category)
 {
     auto root = settingsRoot();
     if (!root || !isLateSettingsCategory(category) || root.child(categoryName(category)))
         return false;
     appendCategoryElement(root, category);
+    // The defaults are no choice of this copy's: where another copy has
+    // added the element and saved its page meanwhile, the save takes its
+    // values in.
+    if (app().settingsSeen) {
+        auto seen = app().settingsSeen->child("Ayarlar");
+        if (seen && !seen.child(categoryName(category)))
+            appendCategoryElement(seen, category);
+    }
     SaveSettingsFile();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/Ids.h"
 
 #include <QString>
+#include <pugixml.hpp>
 #include <vector>
 
 namespace talvendo {
@@ -27,7 +28,8 @@ QString settingsFilePath();
 // file (one that written back would be more than the reader takes among
 // them) is kept as settings.xml.bak and replaced by the defaults; a usable
 // one that lacks what the pages need gets it from the defaults. What
-// interrupted saves left beside it is cleared away first.
+// interrupted saves left beside it is cleared away first. All of it in this
+// copy's turn at the file.
 void LoadSettings();
 
 // Replaces settingsDoc with the defaults and saves it.
@@ -35,9 +37,20 @@ void CreateDefaultSettings();
 
 // Writes settingsDoc whole to settings.xml, or leaves the file exactly as
 // it was: a failure is reported once a run and the settings stay in memory.
-// Bytes the file already holds are not written again. Returns whether the
-// file holds the settings.
+// Bytes the file already holds are not written again. Copies of the program
+// take turns at the file, and a save keeps what another copy or a hand edit
+// saved since this copy last read or wrote the file, wherever this copy did
+// not change the same value; a file that became unusable meanwhile is kept
+// as at the start. Returns whether the file holds the settings.
 bool SaveSettingsFile();
+
+// What a save does where the file changed since this copy last read or
+// wrote it: every value of the file's settings (`file`) that this copy
+// has not changed since then (`mine` against `seen`, the settings as last
+// read or written) is taken into `mine`, and every element and attribute
+// `mine` lacks. Where both changed a value, this copy's stands. Nothing is
+// removed from `mine`, so that what the windows hold of it stays valid.
+void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file);
 
 // Appends a missing late element with its defaults and saves the file.
 // Returns whether anything was added.

@@ -407,40 +407,4 @@ int writeNewFile(const QString& to, std::string_view bytes, unsigned mode)
     return 0;
 }
 
-int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes)
-{
-    QFile source;
-    if (openPlainFile(source, from) != PlainFileOpening::Opened)
-        return EINVAL;
-    if (source.size() > maxBytes)
-        return EFBIG;
-    // Bounded, for a file that grows meanwhile.
-    const QByteArray bytes = source.read(maxBytes + 1);
-    if (source.error() != QFileDevice::NoError)
-        return EIO;
-    if (bytes.size() > maxBytes)
-        return EFBIG;
-
-    struct stat st {};
-    if (::fstat(source.handle(), &st) != 0)
-        return errno;
-
-    const QByteArray target = QFile::encodeName(to);
-    const int copy = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (copy < 0)
-        return errno;
-    int failure = 0;
-    if (!writeAll(copy, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        || ::fchmod(copy, st.st_mode & 0777) != 0 || !syncFile(copy))
-        failure = errno;
-    if (::close(copy) != 0 && failure == 0 && errno != EINTR)
-        failure = errno;
-    if (failure != 0) {
-        ::unlink(target.constData());
-        return failure;
-    }
-    syncFolderOf(target);
-    return 0;
-}
-
 } // namespace talvendo

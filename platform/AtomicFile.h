@@ -68,11 +68,6 @@ int renameToFreeName(const QString& from, const QString& to);
 // permissions of the file's `mode`, synced; a failed write leaves no file
 // behind.
 int writeNewFile(const QString& to, std::string_view bytes, unsigned mode);
-// Copies what `from` holds (at the end of a link, the target's bytes) into
-// a new file `to`, with its permissions, synced. Only a plain file of at
-// most `maxBytes` is copied (EFBIG for a larger one, EINVAL for one that
-// does not open as a plain file); a failed copy leaves no file behind.
-int copyToNewFile(const QString& from, const QString& to, qint64 maxBytes);
 
 namespace testing {
 // Called by every replacement with its temporary's path once the temporary

@@ -1,0 +1,447 @@
+// Copies of the program started from one folder, and hand edits made while
+// it runs: each save keeps what the others saved, the copies take turns at
+// the file, and a file damaged meanwhile is kept before its place is taken.
+#include "core/Languages.h"
+#include "core/SettingsFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileTurn.h"
+#include "platform/Xml.h"
+#include "support/ChildCopy.h"
+#include "support/FileTree.h"
+#include "support/SettingsFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <utility>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace talvendo;
+
+namespace {
+
+std::string raw(const pugi::xml_node& node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+TEST(TakeInOtherChanges, EachValueIsTheLastChangeMadeToIt)
+{
+    const struct {
+        const char* what;
+        const char* seen; // as this copy last read or wrote the file
+        const char* mine; // this copy's settings now
+        const char* file; // the file now
+        const char* taken; // what this copy's settings become
+    } cases[] = {
+        {"changed here only", R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="2"/></Ayarlar>)"},
+        {"changed there only", R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="3" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="3" set02="1"/></Ayarlar>)"},
+        {"changed in both: this copy's stands", R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="2" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="3" set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="2" set02="2"/></Ayarlar>)"},
+        {"the language, chosen there", R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="2"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="2"><SpeedCards set02="2"/></Ayarlar>)"},
+        {"the language, chosen here", R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="2"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="2"><SpeedCards set02="2"/></Ayarlar>)"},
+        {"an element another copy added", R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><FlashAnzan set01="2" set02="1"/><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><FlashAnzan set01="2" set02="1"/></Ayarlar>)"},
+        {"an element added in both: this copy's values",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><FlashAnzan set01="1" set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><FlashAnzan set01="2" set02="1" set03="5"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><FlashAnzan set01="1" set02="2" set03="5"/></Ayarlar>)"},
+        {"what the file no longer has stays", R"(<Ayarlar language="1" theme="dark"><Extra a="b"/></Ayarlar>)",
+         R"(<Ayarlar language="1" theme="dark"><Extra a="b"/></Ayarlar>)", R"(<Ayarlar language="3"/>)",
+         R"(<Ayarlar language="3" theme="dark"><Extra a="b"/></Ayarlar>)"},
+        {"an attribute another copy added, and the first of two elements of a name",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1" theme="dark"><SpeedCards set02="2"/><SpeedCards set02="3"/></Ayarlar>)",
+         R"(<Ayarlar language="1" theme="dark"><SpeedCards set02="2"/></Ayarlar>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pugi::xml_document seen, mine, file;
+        ASSERT_TRUE(seen.load_string(c.seen) && mine.load_string(c.mine) && file.load_string(c.file));
+        takeInOtherChanges(mine.document_element(), seen.document_element(), file.document_element());
+        EXPECT_EQ(raw(mine.document_element()), c.taken);
+    }
+}
+
+// A settings page as START reads it: the text and the data of the value
+// cell of each row.
+class Page : public SettingsCells {
+public:
+    Page(std::map<int, QString> texts, std::map<int, QString> data)
+        : texts_(std::move(texts))
+        , data_(std::move(data))
+    {
+    }
+    QString cellText(int row, int) const override { return texts_.contains(row) ? texts_.at(row) : QString(); }
+    QString cellData(int row, int) const override { return data_.contains(row) ? data_.at(row) : QString(); }
+
+private:
+    std::map<int, QString> texts_;
+    std::map<int, QString> data_;
+};
+
+// START on the Speed Cards page as first shown, with the card symbol system
+// `symbols` chosen.
+void saveSpeedCardsPage(int symbols)
+{
+    app().currentCategory = Category::SpeedCards;
+    SaveCategorySettings(Page({{0, "1"}, {6, "60"}}, {{2, QString::number(symbols)}, {4, "0"}}));
+}
+
+// The Flash Anzan screen opened, and START on its page with the beep off.
+void saveFlashAnzanPageSilent()
+{
+    AddMissingSettingsElement(Category::FlashAnzan);
+    app().currentCategory = Category::FlashAnzan;
+    SaveCategorySettings(Page({{4, "60"}}, {{0, "1"}, {2, "0"}}));
+}
+
+class SettingsCopiesTest : public talvendo::testing::AppFolderFixture {
+protected:
+    void TearDown() override
+    {
+        talvendo::testing::setTurnWaitHook({});
+        talvendo::testing::setTurnPatience(std::chrono::milliseconds(0));
+        talvendo::testing::setReplacementStepHook({});
+        AppFolderFixture::TearDown();
+    }
+
+    QString settingsPath() const { return path(QStringLiteral("settings.xml")); }
+
+    // An attribute as the file holds it: "Ayarlar/language", "SpeedCards/set02".
+    QString inFile(const char* element, const char* attribute)
+    {
+        pugi::xml_document doc;
+        EXPECT_TRUE(xml::loadFile(doc, settingsPath()));
+        const auto root = doc.child("Ayarlar");
+        return xml::getAttribute(std::string_view(element) == "Ayarlar" ? root : root.child(element), attribute);
+    }
+
+    // What another copy, or a hand edit, saves: the file with one value set.
+    void saveElsewhere(const char* element, const char* attribute, const char* value)
+    {
+        pugi::xml_document doc;
+        ASSERT_TRUE(xml::loadFile(doc, settingsPath()));
+        auto root = doc.child("Ayarlar");
+        xml::setAttribute(std::string_view(element) == "Ayarlar" ? root : root.child(element), attribute,
+                          std::string_view(value));
+        ASSERT_TRUE(xml::saveFile(doc, settingsPath()));
+    }
+};
+
+// A second copy of the program in this process: its own state, swapped in
+// while it acts.
+class OtherCopy {
+public:
+    template <typename Act>
+    void act(Act&& action)
+    {
+        std::swap(app(), state_);
+        action();
+        std::swap(app(), state_);
+    }
+
+private:
+    AppState state_;
+};
+
+TEST_F(SettingsCopiesTest, TwoCopiesKeepEachOthersSaves)
+{
+    const struct {
+        const char* what;
+        void (*first)();  // what copy A does
+        void (*then)();   // what copy B, started before, then does
+        std::vector<std::tuple<const char*, const char*, const char*>> saved; // element, attribute, value
+        LanguageId shownByB;
+    } cases[] = {
+        {"A saves the Speed Cards page, then B chooses Deutsch", [] { saveSpeedCardsPage(2); },
+         [] { LoadLanguage(Language::German); }, {{"Ayarlar", "language", "2"}, {"SpeedCards", "set02", "2"}},
+         Language::German},
+        {"A chooses Deutsch, then B saves the Speed Cards page", [] { LoadLanguage(Language::German); },
+         [] { saveSpeedCardsPage(2); }, {{"Ayarlar", "language", "2"}, {"SpeedCards", "set02", "2"}},
+         Language::English},
+        {"A saves the Flash Anzan page, then B opens the Flash Anzan screen", saveFlashAnzanPageSilent,
+         [] { AddMissingSettingsElement(Category::FlashAnzan); }, {{"FlashAnzan", "set01", "2"}}, Language::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A file of an older version, without the later categories.
+        write(QStringLiteral("settings.xml"), "<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language=\"1\"/>\n");
+        resetAppState();
+        LoadSettings();
+        OtherCopy b;
+        b.act([] { LoadSettings(); });
+        c.first();
+        b.act(c.then);
+        for (const auto& [element, attribute, value] : c.saved) {
+            SCOPED_TRACE(std::string(element) + " " + attribute);
+            EXPECT_EQ(inFile(element, attribute), QLatin1String(value));
+            // B, which saved last, took A's value in, and shows the
+            // language it had.
+            b.act([&] {
+                const auto root = app().settingsDoc->child("Ayarlar");
+                EXPECT_EQ(xml::getAttribute(std::string_view(element) == "Ayarlar" ? root : root.child(element),
+                                            attribute),
+                          QLatin1String(value));
+                EXPECT_EQ(app().languageIndex, c.shownByB);
+            });
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(SettingsCopiesTest, AHandEditMadeWhileTheProgramRunsOutlivesItsNextSave)
+{
+    LoadSettings();
+    saveElsewhere("Ayarlar", "language", "3");
+    saveElsewhere("NamesFaces", "set02", "5");
+    saveSpeedCardsPage(2);
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("3"));
+    EXPECT_EQ(inFile("NamesFaces", "set02"), QStringLiteral("5"));
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+    EXPECT_EQ(app().languageIndex, Language::English) << "the run keeps showing its language";
+    EXPECT_EQ(xml::getAttribute(app().settingsDoc->child("Ayarlar").child("NamesFaces"), "set02"), QStringLiteral("5"))
+        << "its pages show what was taken in";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SettingsCopiesTest, ASaveWaitsForAnotherCopysTurnAndTakesInWhatItSaved)
+{
+    LoadSettings();
+    std::optional<FileTurn> other(std::in_place, settingsPath());
+    ASSERT_TRUE(other->held());
+    int waits = 0;
+    talvendo::testing::setTurnWaitHook([&] {
+        if (waits++ == 0) {
+            // The other copy's save, in its turn, while this one waits.
+            saveElsewhere("Ayarlar", "language", "4");
+            other.reset();
+        }
+    });
+    saveSpeedCardsPage(2);
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("4"));
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+}
+
+TEST_F(SettingsCopiesTest, ACopyStoppedInItsTurnHoldsASaveUpOnlyBriefly)
+{
+    LoadSettings();
+    talvendo::testing::setTurnPatience(std::chrono::milliseconds(50));
+    const FileTurn stopped(settingsPath());
+    saveSpeedCardsPage(2);
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SettingsCopiesTest, AStartWaitsWhileAnotherCopyKeepsTheSameDamagedFile)
+{
+    const QByteArray damaged = "<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language=\"5\">\n<SpeedCa";
+    write(QStringLiteral("settings.xml"), damaged);
+    std::optional<FileTurn> other(std::in_place, settingsPath());
+    ASSERT_TRUE(other->held());
+    int waits = 0;
+    talvendo::testing::setTurnWaitHook([&] {
+        if (waits++ == 0) {
+            // The other copy's start, in its turn: it keeps the file and
+            // puts its settings in its place.
+            ASSERT_EQ(writeNewFile(path(QStringLiteral("settings.xml.bak")), damaged.toStdString(), 0644), 0);
+            ASSERT_TRUE(replaceFileContents(settingsPath(), "<?xml version='1.0' encoding='iso-8859-9'?>\n"
+                                                            "<Ayarlar language=\"4\"/>\n"));
+            other.reset();
+        }
+    });
+    LoadSettings();
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(app().languageIndex, 4);
+    EXPECT_TRUE(messages.isEmpty()) << "the file this copy read is whole: " << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), damaged);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("settings.xml.bak.2"))));
+}
+
+TEST_F(SettingsCopiesTest, AFileDamagedWhileTheProgramRunsIsKeptBeforeItsPlaceIsTaken)
+{
+    const struct {
+        const char* what;
+        bool link; // the file lies at the end of a link from the folder
+        QByteArray (*damage)(const QByteArray& file);
+        const char* why;
+        bool kept;
+    } cases[] = {
+        {"cut short", false, [](const QByteArray& file) { return file.left(200); }, "could no longer be read (", true},
+        {"grown larger than any settings file", false,
+         [](const QByteArray& file) { return file + QByteArray(2 * 1024 * 1024, ' '); },
+         "could no longer be read (it is larger than any settings file)", true},
+        {"cut short, through a link", true, [](const QByteArray& file) { return file.left(200); },
+         "could no longer be read (", true},
+        // Too large to copy and not to be renamed from under the link.
+        {"grown too large at the end of a link", true,
+         [](const QByteArray& file) { return file + QByteArray(2 * 1024 * 1024, ' '); }, "and could not be kept",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir elsewhere;
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        const QString file = c.link ? elsewhere.filePath(QStringLiteral("settings.xml")) : settingsPath();
+        if (c.link)
+            talvendo::testing::makeLink(folder.path(), QFile::encodeName(file), "settings.xml");
+        resetAppState();
+        messages.clear();
+        LoadSettings();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        const QByteArray damaged = c.damage(written.readAll());
+        written.resize(0);
+        written.seek(0);
+        written.write(damaged);
+        written.close();
+
+        saveSpeedCardsPage(2);
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String(c.why))) << messages[0].toStdString();
+        const QString backup = path(QStringLiteral("settings.xml.bak"));
+        if (c.kept) {
+            EXPECT_TRUE(messages[0].contains(backup)) << messages[0].toStdString();
+            EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), damaged);
+            EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+            EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("1"));
+            EXPECT_EQ(QFileInfo(settingsPath()).isSymLink(), c.link) << "a link stays where it is";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(backup));
+            QFile left(file);
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+            EXPECT_EQ(left.readAll(), damaged) << "a file that could not be kept is not written over";
+        }
+        // The same run saves again: nothing more is told, and a kept file
+        // is not kept twice.
+        saveSpeedCardsPage(1);
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("settings.xml.bak.2"))));
+        if (c.kept) {
+            EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("1"));
+        }
+    }
+}
+
+// Every descriptor the process holds on the folder or a file in it: its
+// target, and whether it is closed on exec.
+std::map<std::string, bool> descriptorsIn(const QString& folder)
+{
+    std::map<std::string, bool> found;
+    const std::string prefix = QFile::encodeName(folder).toStdString();
+    DIR* fds = ::opendir("/proc/self/fd");
+    while (const dirent* entry = fds ? ::readdir(fds) : nullptr) {
+        char target[4096];
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+        const std::string name(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const int flags = ::fcntl(std::atoi(entry->d_name), F_GETFD);
+        found[name] = found.contains(name) ? found[name] && (flags & FD_CLOEXEC) : (flags & FD_CLOEXEC) != 0;
+    }
+    if (fds)
+        ::closedir(fds);
+    return found;
+}
+
+TEST_F(SettingsCopiesTest, NoDescriptorOfASaveIsLeftToWhatTheProgramStarts)
+{
+    LoadSettings();
+    std::map<std::string, bool> held;
+    talvendo::testing::setReplacementStepHook([&](talvendo::testing::ReplacementStep step, const QByteArray&) {
+        if (step == talvendo::testing::ReplacementStep::BytesWritten)
+            held = descriptorsIn(folder.path());
+    });
+    saveSpeedCardsPage(2);
+    const std::string folderName = QFile::encodeName(folder.path()).toStdString();
+    ASSERT_TRUE(held.contains(folderName)) << "the turn";
+    EXPECT_EQ(held.size(), 2u) << "the turn and the temporary";
+    for (const auto& [target, closedOnExec] : held)
+        EXPECT_TRUE(closedOnExec) << target;
+}
+
+// Set for the copy that saves its page when told, to its folder.
+const char* const copyVariable = "TALVENDO_SETTINGS_COPY";
+
+// The part of the copy: it starts, waits to be told, saves the Speed Cards
+// page with the second symbol system, saying so if it has to wait for a
+// turn, and ends.
+class SettingsCopy : public talvendo::testing::AppFolderFixture {};
+
+TEST_F(SettingsCopy, SavesItsPageWhenTold)
+{
+    if (!qEnvironmentVariableIsSet(copyVariable))
+        GTEST_SKIP() << "run by the copy that SettingsCopiesTest.TwoRunningCopiesTakeTurns starts";
+    setApplicationFolder(qEnvironmentVariable(copyVariable));
+    LoadSettings();
+    std::printf("started\n");
+    std::fflush(stdout);
+    char told = 0;
+    ASSERT_EQ(::read(STDIN_FILENO, &told, 1), 1);
+    bool said = false;
+    talvendo::testing::setTurnWaitHook([&said] {
+        if (!std::exchange(said, true)) {
+            std::printf("waiting\n");
+            std::fflush(stdout);
+        }
+    });
+    saveSpeedCardsPage(2);
+    talvendo::testing::setTurnWaitHook({});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SettingsCopiesTest, TwoRunningCopiesTakeTurns)
+{
+    if (qEnvironmentVariableIsSet(copyVariable))
+        GTEST_SKIP() << "this is the copy";
+    LoadSettings();
+    talvendo::testing::ChildCopy copy("SettingsCopy.*", copyVariable, QFile::encodeName(folder.path()));
+    ASSERT_TRUE(copy.started());
+    ASSERT_TRUE(copy.awaitLine("started")) << copy.output().constData();
+    {
+        // This copy's turn: the other is told to save, and waits for it.
+        const FileTurn turn(settingsPath());
+        ASSERT_TRUE(turn.held());
+        copy.writeLine("save");
+        ASSERT_TRUE(copy.awaitLine("waiting")) << copy.output().constData();
+        saveElsewhere("Ayarlar", "language", "2"); // what this copy saves in its turn
+    }
+    EXPECT_TRUE(copy.passed()) << copy.output().constData();
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("2"));
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+}
+
+} // namespace
