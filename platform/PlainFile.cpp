@@ -1,5 +1,6 @@
 #include "platform/PlainFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,6 +76,22 @@ PlainFileOpening openPlain(QFile& file, const QString& path, QString* why, int* 
     return PlainFileOpening::Opened;
 }
 
+// Up to `limit` bytes of the file, in a buffer the size of what it holds
+// (not of the limit): a file that grows meanwhile still ends the read at
+// the limit.
+QByteArray readAtMost(QFile& file, qint64 limit)
+{
+    QByteArray bytes;
+    bytes.reserve(std::min(file.size() + 1, limit));
+    char buffer[64 * 1024];
+    for (qint64 n = 1; n > 0 && bytes.size() < limit;) {
+        n = file.read(buffer, std::min<qint64>(sizeof buffer, limit - bytes.size()));
+        if (n > 0)
+            bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
 } // namespace
 
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why)
@@ -95,7 +112,7 @@ PlainFileBytes readPlainFile(const QString& path, qint64 maxBytes)
     const bool bounded = maxBytes >= 0;
     result.tooLarge = bounded && file.size() > maxBytes;
     if (!result.tooLarge) {
-        result.bytes = bounded ? file.read(maxBytes + 1) : file.readAll();
+        result.bytes = bounded ? readAtMost(file, maxBytes + 1) : file.readAll();
         result.tooLarge = bounded && result.bytes.size() > maxBytes;
     }
     if (result.tooLarge) {
