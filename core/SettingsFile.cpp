@@ -177,10 +177,10 @@ QString keepUnusableFile(const QString& path, const PlainFileBytes& judged)
 // added; false, with `why`, where the file cannot be used.
 bool judgeSettingsFile(const PlainFileBytes& file, pugi::xml_document& doc, QString& why)
 {
-    // Only a plain file is read: a folder, a pipe or a device of that name
-    // is never opened (a pipe would hold the start up for good). What the
-    // system cannot follow (a loop of links, a chain longer than it
-    // follows) cannot be read either; its own words say why.
+    // What was not read says why: a folder, a pipe or a device of that name
+    // is never opened (a pipe would hold the start up for good), and what
+    // the system cannot follow (a loop of links, a chain longer than it
+    // follows) is told in its own words.
     if (file.tooLarge) {
         why = QStringLiteral("it is larger than any settings file");
         return false;

@@ -16,10 +16,11 @@ enum class PlainFileOpening { Opened, Missing, NotPlain, Failed };
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why = nullptr);
 
 // A plain file's bytes as openPlainFile opens it, read whole unless it
-// holds more than `maxBytes` (where given, not negative): such a file is not read (its size is judged
-// before any byte is read, and the read is bounded for a file that grows
-// meanwhile). `code` is the system's error number where the look or the
-// open failed, and `mode` the opened file's type and permissions.
+// holds more than `maxBytes` (where that is not negative): such a file is
+// not read, its size being judged before any byte is read, and the read is
+// bounded for a file that grows meanwhile. `code` is the system's error
+// number where the look, the open or the read failed, and `mode` the
+// opened file's type and permissions.
 struct PlainFileBytes {
     PlainFileOpening opening = PlainFileOpening::Failed;
     int code = 0;
