@@ -412,6 +412,9 @@ TEST_F(SettingsCopy, SavesItsPageWhenTold)
     char told = 0;
     ASSERT_EQ(::read(STDIN_FILENO, &told, 1), 1);
     bool said = false;
+    // However slow the machine, the other copy's turn ends before this one
+    // would give up waiting.
+    talvendo::testing::setTurnPatience(std::chrono::seconds(60));
     talvendo::testing::setTurnWaitHook([&said] {
         if (!std::exchange(said, true)) {
             std::printf("waiting\n");
@@ -420,6 +423,7 @@ TEST_F(SettingsCopy, SavesItsPageWhenTold)
     });
     saveSpeedCardsPage(2);
     talvendo::testing::setTurnWaitHook({});
+    talvendo::testing::setTurnPatience(std::chrono::milliseconds(0));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
