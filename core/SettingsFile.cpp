@@ -227,12 +227,11 @@ void useDefaults()
 }
 
 // The start could neither use the settings file nor put the defaults in its
-// place: the defaults, never saved this run, and `problem` said once.
-void runOnUnsavedDefaults(const QString& problem)
+// place: the defaults, never saved this run.
+void runOnUnsavedDefaults()
 {
     app().settingsWriteBlocked = true;
     useDefaults();
-    reportFileProblem(problem);
 }
 
 QString saveFailure(const QString& path, const QString& error)
@@ -419,7 +418,8 @@ void LoadSettings()
     if (path.isEmpty()) {
         // No folder of the program to read from or save to, and no other
         // folder is taken for it.
-        runOnUnsavedDefaults(applicationFolderProblem());
+        runOnUnsavedDefaults();
+        reportFileProblem(applicationFolderProblem());
         return;
     }
     // The read, the judgement, the keeping and the replacement are this
@@ -441,8 +441,7 @@ void LoadSettings()
     }
     const QString backup = keepUnusableFile(path, file);
     if (backup.isEmpty()) {
-        state.settingsWriteBlocked = true;
-        useDefaults();
+        runOnUnsavedDefaults();
         tellOfUnusableFile(Found::AtStart, path, why, backup, {});
         return;
     }
