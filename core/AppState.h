@@ -13,8 +13,15 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace talvendo {
+
+// Values of the settings the user chose: the element that holds each
+// (Ayarlar, the root, for the language) and its attribute.
+using SettingsChoices = std::set<std::pair<std::string, std::string>>;
 
 // A colour as the program stores it: red in the lowest byte, green in the
 // second, blue in the third.
@@ -81,6 +88,10 @@ struct AppState {
     // copy of the program, or a hand edit, changed since.
     std::optional<QByteArray> settingsFileSeen;
     std::unique_ptr<pugi::xml_document> settingsSeen;
+    // What the user chose (the values of a settings page at its START, a
+    // language in the list) and no save has written yet: a save writes it
+    // as chosen, whatever the file or this copy's last read holds.
+    SettingsChoices settingsChosen;
     // The file problems already shown in this run (each is shown once).
     QStringList reportedFileProblems;
 };

@@ -71,12 +71,15 @@ LanguageChooserContents languageChooserContents(LanguageId current)
     return contents;
 }
 
-void LoadLanguage(LanguageId chosen)
+void LoadLanguage(LanguageId chosen, LanguageFrom from)
 {
     AppState& s = app();
     s.languageIndex = (chosen >= 1 && chosen <= Language::count) ? chosen : LanguageId{Language::English};
-    if (s.settingsDoc)
+    if (s.settingsDoc) {
         xml::setAttribute(s.settingsDoc->child("Ayarlar"), "language", QString::number(s.languageIndex));
+        if (from == LanguageFrom::Choice)
+            s.settingsChosen.insert({"Ayarlar", "language"});
+    }
     SaveSettingsFile();
     if (!s.languageDoc)
         s.languageDoc = std::make_unique<pugi::xml_document>();

@@ -30,7 +30,10 @@ LanguageChooserContents languageChooserContents(LanguageId current);
 
 // Makes the chosen language current: stores it in settingsDoc, saves
 // settings.xml and loads its captions into languageDoc and languageText.
-// A number outside 1 to 7 is taken as English.
-void LoadLanguage(LanguageId chosen);
+// A number outside 1 to 7 is taken as English. A language the user chose
+// in the list is saved as chosen; the one the settings hold at the start
+// is no choice, and a save takes in what another copy chose meanwhile.
+enum class LanguageFrom { Choice, Settings };
+void LoadLanguage(LanguageId chosen, LanguageFrom from = LanguageFrom::Choice);
 
 } // namespace talvendo

@@ -16,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 namespace talvendo {
@@ -131,6 +133,30 @@ void completeLoadedSettings(pugi::xml_node root)
     }
 }
 
+// The start and every save hold the settings file's turn through their
+// read, their change and their write, so that two copies of the program
+// never read one's file while the other writes it. A save within the
+// start (its defaults) is made in the start's turn.
+class SettingsTurn {
+public:
+    SettingsTurn()
+    {
+        if (depth++ == 0)
+            turn.emplace(settingsFilePath());
+    }
+    ~SettingsTurn()
+    {
+        if (--depth == 0)
+            turn.reset();
+    }
+    SettingsTurn(const SettingsTurn&) = delete;
+    SettingsTurn& operator=(const SettingsTurn&) = delete;
+
+private:
+    static inline int depth = 0;
+    static inline std::optional<FileTurn> turn;
+};
+
 // A problem with the files is shown once a run, however often it recurs.
 void reportFileProblem(const QString& text)
 {
@@ -239,30 +265,6 @@ QString saveFailure(const QString& path, const QString& error)
     return QStringLiteral("The settings could not be saved to '%1': %2").arg(path, error);
 }
 
-// The start and every save hold the settings file's turn through their
-// read, their change and their write, so that two copies of the program
-// never read one's file while the other writes it. A save within the
-// start (its defaults) is made in the start's turn.
-class SettingsTurn {
-public:
-    SettingsTurn()
-    {
-        if (depth++ == 0)
-            turn.emplace(settingsFilePath());
-    }
-    ~SettingsTurn()
-    {
-        if (--depth == 0)
-            turn.reset();
-    }
-    SettingsTurn(const SettingsTurn&) = delete;
-    SettingsTurn& operator=(const SettingsTurn&) = delete;
-
-private:
-    static inline int depth = 0;
-    static inline std::optional<FileTurn> turn;
-};
-
 // What this copy now knows the file holds, and the settings it took from it.
 void remember(std::optional<QByteArray> fileBytes, const pugi::xml_document& settings)
 {
@@ -311,15 +313,89 @@ bool sameBytes(const QByteArray& a, std::string_view b)
     return QByteArrayView(a) == QByteArrayView(b.data(), static_cast<qsizetype>(b.size()));
 }
 
+// An unusable file a save found and kept: why it could not be used, and
+// the backup's path.
+struct KeptFile {
+    QString why;
+    QString backup;
+};
+
+// What one try at a save came to.
+enum class SaveTry { Saved, Failed, FileChangedMeanwhile };
+
+// One try at writing settingsDoc to the file: read it, take in what
+// another copy or a hand edit changed there since this copy last read or
+// wrote it (except what the user chose here, and what this copy changed
+// itself), or keep it where it became unusable, and write, unless the file
+// changes again before the write takes its place. A file as this copy
+// left it is read once, as the comparison that spares writing unchanged
+// bytes always read it.
+SaveTry trySave(const QString& path, QString* error, std::vector<KeptFile>& kept)
+{
+    AppState& state = app();
+    const PlainFileBytes file = readPlainFile(path, settingsFileSizeLimit);
+    const bool changed =
+        state.settingsSeen && (file.tooLarge || (file.read() && state.settingsFileSeen != file.bytes));
+    // How the file must still look when the write takes its place: as read,
+    // or still not there. A file that could not be read is compared first,
+    // as ever.
+    std::optional<FileStamp> asRead;
+    if (file.read() || (file.stamp && !file.stamp->exists))
+        asRead = file.stamp;
+    if (changed) {
+        pugi::xml_document theirs;
+        QString why;
+        if (judgeSettingsFile(file, theirs, why)) {
+            takeInOtherChanges(state.settingsDoc->document_element(), state.settingsSeen->document_element(),
+                               theirs.document_element(), state.settingsChosen);
+            remember(file.bytes, theirs);
+        } else {
+            const QString backup = keepUnusableFile(path, file);
+            if (backup.isEmpty()) {
+                tellOfUnusableFile(Found::AtSave, path, why, backup, {});
+                return SaveTry::Failed;
+            }
+            kept.push_back({why, backup});
+            // Its bytes were read, and are kept; the settings last seen
+            // stay the ones last read or written, so that what this copy
+            // changed since stays its own should the write fail.
+            state.settingsFileSeen = file.read() ? std::optional(file.bytes) : std::nullopt;
+            if (file.tooLarge)
+                asRead = FileStamp{}; // renamed to the backup
+        }
+    }
+    const std::string bytes = xml::bytesToSave(*state.settingsDoc, error, settingsFileSizeLimit);
+    if (bytes.empty())
+        return SaveTry::Failed;
+    if (!(file.read() && sameBytes(file.bytes, bytes))) {
+        if (!asRead) {
+            if (!replaceFileContents(path, bytes, error))
+                return SaveTry::Failed;
+        } else {
+            switch (replaceFileIfUnchanged(path, bytes, *asRead, error)) {
+            case Replacement::Made: break;
+            case Replacement::Failed: return SaveTry::Failed;
+            case Replacement::FileChangedMeanwhile: return SaveTry::FileChangedMeanwhile;
+            }
+        }
+    }
+    remember(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), *state.settingsDoc);
+    state.settingsChosen.clear();
+    return SaveTry::Saved;
+}
+
+// How often a save reads the file again, where another copy saved it
+// between this save's read and its write, before it gives up.
+constexpr int saveTries = 5;
+
 // Writes settingsDoc to the file in this copy's turn; false with the reason
 // when it could not, false and no reason when saves are blocked for the run
-// or the problem has been told. Where the file is no longer as this copy
-// last read or wrote it, what another copy or a hand edit changed there is
-// taken in first, except where this copy changed the same value: its
-// change is what the user chose last. A file that became unusable is kept
-// first, and one that cannot be kept is not written over. A file as this
-// copy left it is read once, as the comparison that spares writing
-// unchanged bytes always read it.
+// or the problem has been told. Another copy that went ahead without
+// waiting for the turn, or whose turn this copy did not wait out, may save
+// between this save's read and its write: what it saved is then taken in
+// and the save made again, so that whichever save lands last holds both.
+// A file that became unusable is kept first, and one that cannot be kept
+// is not written over.
 bool writeSettings(QString* error)
 {
     AppState& state = app();
@@ -327,37 +403,17 @@ bool writeSettings(QString* error)
         return false;
     const QString path = settingsFilePath();
     const SettingsTurn turn;
-    const PlainFileBytes file = readPlainFile(path, settingsFileSizeLimit);
-    const bool changed =
-        state.settingsSeen && (file.tooLarge || (file.read() && state.settingsFileSeen != file.bytes));
-    QString unusable;
-    QString backup;
-    if (changed) {
-        pugi::xml_document theirs;
-        if (judgeSettingsFile(file, theirs, unusable)) {
-            takeInOtherChanges(state.settingsDoc->document_element(), state.settingsSeen->document_element(),
-                               theirs.document_element());
-            remember(file.bytes, theirs);
-        } else {
-            backup = keepUnusableFile(path, file);
-            if (backup.isEmpty()) {
-                tellOfUnusableFile(Found::AtSave, path, unusable, backup, {});
-                return false;
-            }
-            remember(file.read() ? std::optional(file.bytes) : std::nullopt, *state.settingsDoc);
-        }
-    }
-    const std::string bytes = xml::bytesToSave(*state.settingsDoc, error, settingsFileSizeLimit);
-    bool saved = !bytes.empty();
-    if (saved && !(file.read() && sameBytes(file.bytes, bytes)))
-        saved = replaceFileContents(path, bytes, error,
-                                    file.read() ? Comparison::KnownToDiffer : Comparison::CompareFirst);
-    if (saved)
-        remember(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), *state.settingsDoc);
-    if (!unusable.isEmpty()) {
-        tellOfUnusableFile(Found::AtSave, path, unusable, backup, saved ? QString() : *error);
+    std::vector<KeptFile> kept;
+    SaveTry outcome = SaveTry::FileChangedMeanwhile;
+    for (int n = 0; n < saveTries && outcome == SaveTry::FileChangedMeanwhile; ++n)
+        outcome = trySave(path, error, kept);
+    if (outcome == SaveTry::FileChangedMeanwhile)
+        *error = QStringLiteral("another program saved it again each time before this save could take its place");
+    const bool saved = outcome == SaveTry::Saved;
+    for (const KeptFile& file : kept)
+        tellOfUnusableFile(Found::AtSave, path, file.why, file.backup, saved ? QString() : *error);
+    if (!kept.empty())
         error->clear();
-    }
     return saved;
 }
 
@@ -472,7 +528,11 @@ bool SaveSettingsFile()
     return false;
 }
 
-void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file)
+namespace {
+
+// takeInOtherChanges at any depth: `chosen` holds only for the root and the
+// elements directly in it.
+void takeIn(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file, const SettingsChoices* chosen)
 {
     for (const pugi::xml_attribute theirs : file.attributes()) {
         pugi::xml_attribute own = mine.attribute(theirs.name());
@@ -480,21 +540,31 @@ void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node
             mine.append_attribute(theirs.name()) = theirs.value();
             continue;
         }
+        if (chosen && chosen->contains({mine.name(), theirs.name()}))
+            continue;
         const pugi::xml_attribute before = seen.attribute(theirs.name());
         if (before && std::strcmp(before.value(), own.value()) == 0)
             own.set_value(theirs.value());
     }
     // Elements are found by name, as every reader finds them: the first of
     // each name.
+    const bool root = mine.parent().type() == pugi::node_document;
     std::set<std::string_view> taken;
     for (const pugi::xml_node theirs : file.children()) {
         if (theirs.type() != pugi::node_element || !taken.insert(theirs.name()).second)
             continue;
         if (pugi::xml_node own = mine.child(theirs.name()))
-            takeInOtherChanges(own, seen.child(theirs.name()), theirs);
+            takeIn(own, seen.child(theirs.name()), theirs, root ? chosen : nullptr);
         else
             mine.append_copy(theirs);
     }
+}
+
+} // namespace
+
+void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file, const SettingsChoices& chosen)
+{
+    takeIn(mine, seen, file, &chosen);
 }
 
 bool AddMissingSettingsElement(CategoryId category)
@@ -532,7 +602,10 @@ void SaveCategorySettings(const SettingsCells& cells)
                 value = QString::number(cells.cellData(cell.row, cell.column).trimmed().toLongLong() + 1);
                 break;
             }
-            xml::setAttribute(element, attributeName(static_cast<std::size_t>(cell.attribute - 1)).c_str(), value);
+            const std::string attribute = attributeName(static_cast<std::size_t>(cell.attribute - 1));
+            xml::setAttribute(element, attribute.c_str(), value);
+            // The page as it shows is what the user chose, touched or not.
+            app().settingsChosen.insert({name, attribute});
         }
     }
     SaveSettingsFile();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppState.h"
 #include "core/Ids.h"
 
 #include <QString>
@@ -40,17 +41,21 @@ void CreateDefaultSettings();
 // Bytes the file already holds are not written again. Copies of the program
 // take turns at the file, and a save keeps what another copy or a hand edit
 // saved since this copy last read or wrote the file, wherever this copy did
-// not change the same value; a file that became unusable meanwhile is kept
-// as at the start. Returns whether the file holds the settings.
+// not change the same value and the user did not choose here (those are
+// written as chosen); a file that became unusable meanwhile is kept as at
+// the start. Returns whether the file holds the settings.
 bool SaveSettingsFile();
 
 // What a save does where the file changed since this copy last read or
 // wrote it: every value of the file's settings (`file`) that this copy
 // has not changed since then (`mine` against `seen`, the settings as last
-// read or written) is taken into `mine`, and every element and attribute
-// `mine` lacks. Where both changed a value, this copy's stands. Nothing is
-// removed from `mine`, so that what the windows hold of it stays valid.
-void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file);
+// read or written), and that the user did not choose here (`chosen`, of
+// the root and the elements in it), is taken into `mine`, and every
+// element and attribute `mine` lacks. Where both changed a value, this
+// copy's stands. Nothing is removed from `mine`, so that what the windows
+// hold of it stays valid.
+void takeInOtherChanges(pugi::xml_node mine, pugi::xml_node seen, pugi::xml_node file,
+                        const SettingsChoices& chosen);
 
 // Appends a missing late element with its defaults and saves the file.
 // Returns whether anything was added.

@@ -459,7 +459,7 @@ void FrmMain::passFocusFromBackdrop()
 void FrmMain::LoadLanguage()
 {
     const auto chosen = static_cast<LanguageId>(gLanguage->Cell(CellProperty::Data, 0, 0).toInt());
-    talvendo::LoadLanguage(chosen);
+    talvendo::LoadLanguage(chosen, isLoading ? LanguageFrom::Settings : LanguageFrom::Choice);
     if (!isLoading) {
         temelYarismaEkraniCiz();
         pGirisButonlar->setFocus(Qt::OtherFocusReason);

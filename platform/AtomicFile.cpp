@@ -177,13 +177,27 @@ int createTemporary(const QByteArray& file, mode_t mode, QByteArray& temporary)
 }
 
 // What replaceOnce returns where its temporary was removed by someone else
-// before the rename.
+// before the rename, and where the file was no longer as the caller read it.
 constexpr int temporaryRemoved = -1;
+constexpr int fileChangedMeanwhile = -2;
+
+// Whether a look at the path shows the file as a read found it. A look
+// that fails for another reason than nothing being there cannot tell; the
+// rename then meets the problem.
+bool stillAsRead(const QByteArray& file, const FileStamp& asRead)
+{
+    struct stat st {};
+    if (::lstat(file.constData(), &st) != 0)
+        return errno != ENOENT || !asRead.exists;
+    return fileStampOf(st) == asRead;
+}
 
 // One try at the replacement: a new temporary with the bytes, renamed over
-// the file. `old` describes the file replaced, or is null for a new file.
-// 0, the system's error number, or temporaryRemoved.
-int replaceOnce(const QByteArray& file, std::string_view bytes, const struct stat* old)
+// the file. `old` describes the file replaced, or is null for a new file;
+// `asRead`, where given, is how the file must still look just before the
+// rename. 0, the system's error number, temporaryRemoved or
+// fileChangedMeanwhile.
+int replaceOnce(const QByteArray& file, std::string_view bytes, const struct stat* old, const FileStamp* asRead)
 {
     // The bytes of a file others may not read are never theirs to read,
     // not even while they are written or in what a stopped save leaves:
@@ -215,6 +229,11 @@ int replaceOnce(const QByteArray& file, std::string_view bytes, const struct sta
         failure = errno;
     if (failure == 0)
         reached(ReplacementStep::BytesWritten, temporary);
+    // The last moment before the rename: a save another copy made since
+    // the caller's read (one that went ahead without waiting for its turn,
+    // or that this copy did not wait for) is not undone.
+    if (failure == 0 && asRead && !stillAsRead(file, *asRead))
+        failure = fileChangedMeanwhile;
     if (failure == 0 && ::rename(temporary.constData(), file.constData()) != 0) {
         failure = errno;
         struct stat st {};
@@ -299,42 +318,68 @@ std::optional<QByteArray> fileTheSystemOpens(QByteArray path)
     }
 }
 
-bool replaceFileContents(const QString& path, std::string_view bytes, QString* error, Comparison comparison)
+namespace {
+
+// The replacement, with the comparison that spares writing unchanged bytes,
+// or, given `asRead`, only while the file is still as the caller read it.
+Replacement replace(const QString& path, std::string_view bytes, QString* error, const FileStamp* asRead)
 {
+    const auto failed = [error](const QString& text) {
+        fail(error, text);
+        return Replacement::Failed;
+    };
     const std::optional<QByteArray> resolved = fileTheSystemOpens(QFile::encodeName(path));
     if (!resolved)
-        return fail(error, systemErrorText(errno));
+        return failed(systemErrorText(errno));
     const QByteArray& file = *resolved;
 
     // Only a plain file is compared or replaced, and what is not one is
     // not even opened: opening some devices does something of its own.
     struct stat old {};
     const bool replacing = ::lstat(file.constData(), &old) == 0;
+    if (asRead && (replacing ? fileStampOf(old) != *asRead : asRead->exists && errno == ENOENT))
+        return Replacement::FileChangedMeanwhile;
     if (replacing) {
         if (S_ISDIR(old.st_mode))
-            return fail(error, systemErrorText(EISDIR));
+            return failed(systemErrorText(EISDIR));
         if (!S_ISREG(old.st_mode))
-            return fail(error, notPlainFileReason(old.st_mode));
-        if (comparison == Comparison::CompareFirst && holdsExactly(file, bytes))
-            return true;
+            return failed(notPlainFileReason(old.st_mode));
+        // A caller that read the file knows it holds other bytes.
+        if (!asRead && holdsExactly(file, bytes))
+            return Replacement::Made;
         // Making the file read-only is how a user keeps the program from
         // changing it.
         if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
-            return fail(error, systemErrorText(errno));
+            return failed(systemErrorText(errno));
     }
 
     // Another copy of the program starting may take a temporary for a
     // leftover and remove it; a second one is written before giving up.
-    int failure = replaceOnce(file, bytes, replacing ? &old : nullptr);
+    int failure = replaceOnce(file, bytes, replacing ? &old : nullptr, asRead);
     if (failure == temporaryRemoved)
-        failure = replaceOnce(file, bytes, replacing ? &old : nullptr);
+        failure = replaceOnce(file, bytes, replacing ? &old : nullptr, asRead);
     if (failure == temporaryRemoved)
-        return fail(error, QStringLiteral("what was being written was removed by another program before it could "
-                                          "take the file's place"));
+        return failed(QStringLiteral("what was being written was removed by another program before it could take "
+                                     "the file's place"));
+    if (failure == fileChangedMeanwhile)
+        return Replacement::FileChangedMeanwhile;
     if (failure != 0)
-        return fail(error, systemErrorText(failure));
+        return failed(systemErrorText(failure));
     syncFolderOf(file);
-    return true;
+    return Replacement::Made;
+}
+
+} // namespace
+
+bool replaceFileContents(const QString& path, std::string_view bytes, QString* error)
+{
+    return replace(path, bytes, error, nullptr) == Replacement::Made;
+}
+
+Replacement replaceFileIfUnchanged(const QString& path, std::string_view bytes, const FileStamp& asRead,
+                                   QString* error)
+{
+    return replace(path, bytes, error, &asRead);
 }
 
 bool isUnfinishedSaveOf(const QByteArray& candidateName, const QByteArray& fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlainFile.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,12 +25,17 @@ namespace talvendo {
 // mode, and locked until the rename, so that no other copy of the program
 // takes it for a leftover. Returns whether the file holds the bytes;
 // `error` says why not.
-//
-// Where the caller has just read the file and knows it holds other bytes,
-// `KnownToDiffer` spares the comparison its second read.
-enum class Comparison { CompareFirst, KnownToDiffer };
-bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr,
-                         Comparison comparison = Comparison::CompareFirst);
+bool replaceFileContents(const QString& path, std::string_view bytes, QString* error = nullptr);
+
+// The same replacement, for a caller that has just read the file and holds
+// other bytes for it: made only while the file is still as that read found
+// it (`asRead`, the stamp of the read's own descriptor, or of no file).
+// Just before the rename one look at the path tells; where another program
+// has saved meanwhile, nothing is replaced and the caller is told, so that
+// it can read the file again and take in what was saved.
+enum class Replacement { Made, Failed, FileChangedMeanwhile };
+Replacement replaceFileIfUnchanged(const QString& path, std::string_view bytes, const FileStamp& asRead,
+                                   QString* error);
 
 // The file the system opens for `path`, so that a save replaces exactly the
 // file a start reads: through a settings file kept elsewhere by a link, the

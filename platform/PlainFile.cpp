@@ -15,6 +15,17 @@ QString notPlainFileReason(unsigned mode)
     return S_ISDIR(mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file");
 }
 
+FileStamp fileStampOf(const struct stat& st)
+{
+    const auto nanoseconds = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            nanoseconds(st.st_mtim),
+            nanoseconds(st.st_ctim)};
+}
+
 QString systemErrorText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -137,9 +148,13 @@ PlainFileBytes readPlainFile(const QString& path, qint64 maxBytes)
     }
     const PlainDescriptor opened = openPlainDescriptor(path, &result.why, &result.code);
     result.opening = opened.outcome;
-    if (opened.fd < 0)
+    if (opened.fd < 0) {
+        if (result.code == ENOENT)
+            result.stamp = FileStamp{};
         return result;
+    }
     result.mode = opened.st.st_mode;
+    result.stamp = fileStampOf(opened.st);
     // The size is judged before anything is read, and the read is bounded
     // too, for a file that grows meanwhile.
     const qint64 size = opened.st.st_size;

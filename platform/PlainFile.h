@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
+struct stat;
+
 namespace talvendo {
 
 // Opens a file to read without ever waiting on it, and opens nothing but a
@@ -15,16 +20,35 @@ namespace talvendo {
 enum class PlainFileOpening { Opened, Missing, NotPlain, Failed };
 PlainFileOpening openPlainFile(QFile& file, const QString& path, QString* why = nullptr);
 
+// What a look at a file tells of the state it is in: which file it is, its
+// size and its times; or that nothing was there. A file another program
+// has saved since, by renaming a new one into its place or by writing it
+// where it is, looks different (short of a write of the same size within
+// one tick of the file system's clock).
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStampOf(const struct stat& st);
+
 // A plain file's bytes as openPlainFile opens it, read whole unless it
 // holds more than `maxBytes` (where that is not negative): such a file is
 // not read, its size being judged before any byte is read, and the read is
 // bounded for a file that grows meanwhile. `code` is the system's error
 // number where the look, the open or the read failed, and `mode` the
-// opened file's type and permissions.
+// opened file's type and permissions. `stamp` is the opened file's, from
+// its own descriptor, or one that exists not where nothing was there; none
+// where neither is known.
 struct PlainFileBytes {
     PlainFileOpening opening = PlainFileOpening::Failed;
     int code = 0;
     unsigned mode = 0;
+    std::optional<FileStamp> stamp;
     bool tooLarge = false;
     QByteArray bytes;
     QString why;

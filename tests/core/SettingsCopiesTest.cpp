@@ -45,6 +45,7 @@ TEST(TakeInOtherChanges, EachValueIsTheLastChangeMadeToIt)
         const char* mine; // this copy's settings now
         const char* file; // the file now
         const char* taken; // what this copy's settings become
+        SettingsChoices chosen = {}; // what the user chose here since the last write
     } cases[] = {
         {"changed here only", R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
          R"(<Ayarlar language="1"><SpeedCards set01="1" set02="2"/></Ayarlar>)",
@@ -83,12 +84,28 @@ TEST(TakeInOtherChanges, EachValueIsTheLastChangeMadeToIt)
          R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
          R"(<Ayarlar language="1" theme="dark"><SpeedCards set02="2"/><SpeedCards set02="3"/></Ayarlar>)",
          R"(<Ayarlar language="1" theme="dark"><SpeedCards set02="2"/></Ayarlar>)"},
+        {"chosen here as it was read, while the file holds another's value",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="1" set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="3" set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set01="3" set02="1"/></Ayarlar>)",
+         {{"SpeedCards", "set02"}}},
+        {"the language chosen again", R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/></Ayarlar>)",
+         R"(<Ayarlar language="2"><SpeedCards set02="2"/></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="2"/></Ayarlar>)", {{"Ayarlar", "language"}}},
+        {"a choice holds for its own element only",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><Extra><SpeedCards set02="1"/></Extra></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><Extra><SpeedCards set02="1"/></Extra></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="2"/><Extra><SpeedCards set02="2"/></Extra></Ayarlar>)",
+         R"(<Ayarlar language="1"><SpeedCards set02="1"/><Extra><SpeedCards set02="2"/></Extra></Ayarlar>)",
+         {{"SpeedCards", "set02"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pugi::xml_document seen, mine, file;
         ASSERT_TRUE(seen.load_string(c.seen) && mine.load_string(c.mine) && file.load_string(c.file));
-        takeInOtherChanges(mine.document_element(), seen.document_element(), file.document_element());
+        takeInOtherChanges(mine.document_element(), seen.document_element(), file.document_element(), c.chosen);
         EXPECT_EQ(raw(mine.document_element()), c.taken);
     }
 }
@@ -111,11 +128,11 @@ private:
 };
 
 // START on the Speed Cards page as first shown, with the card symbol system
-// `symbols` chosen.
-void saveSpeedCardsPage(int symbols)
+// `symbols` chosen, and the memorisation time `seconds`.
+void saveSpeedCardsPage(int symbols, const char* seconds = "60")
 {
     app().currentCategory = Category::SpeedCards;
-    SaveCategorySettings(Page({{0, "1"}, {6, "60"}}, {{2, QString::number(symbols)}, {4, "0"}}));
+    SaveCategorySettings(Page({{0, "1"}, {6, seconds}}, {{2, QString::number(symbols)}, {4, "0"}}));
 }
 
 // The Flash Anzan screen opened, and START on its page with the beep off.
@@ -192,6 +209,27 @@ TEST_F(SettingsCopiesTest, TwoCopiesKeepEachOthersSaves)
          Language::English},
         {"A saves the Flash Anzan page, then B opens the Flash Anzan screen", saveFlashAnzanPageSilent,
          [] { AddMissingSettingsElement(Category::FlashAnzan); }, {{"FlashAnzan", "set01", "2"}}, Language::English},
+        // What the user chooses is saved as chosen, also where it is what
+        // this copy read: its stage runs with what its page showed.
+        {"A saves the second card symbol system, then B chooses the first on its page",
+         [] { saveSpeedCardsPage(2); }, [] { saveSpeedCardsPage(1); }, {{"SpeedCards", "set02", "1"}},
+         Language::English},
+        {"A saves 90 seconds, then B presses START on its page showing 60", [] { saveSpeedCardsPage(1, "90"); },
+         [] { saveSpeedCardsPage(1); }, {{"SpeedCards", "set04", "60"}}, Language::English},
+        {"A chooses Deutsch, then B chooses English again", [] { LoadLanguage(Language::German); },
+         [] { LoadLanguage(Language::English); }, {{"Ayarlar", "language", "1"}}, Language::English},
+        // The language a start loads from its settings is no choice.
+        {"A chooses Deutsch, then B shows the language it read", [] { LoadLanguage(Language::German); },
+         [] { LoadLanguage(Language::English, LanguageFrom::Settings); }, {{"Ayarlar", "language", "2"}},
+         Language::English},
+        // Nor are the defaults of a screen's missing element.
+        {"A saves the Flash Anzan page, then B opens its screen and saves the Speed Cards page",
+         saveFlashAnzanPageSilent,
+         [] {
+             AddMissingSettingsElement(Category::FlashAnzan);
+             saveSpeedCardsPage(1);
+         },
+         {{"FlashAnzan", "set01", "2"}, {"SpeedCards", "set02", "1"}}, Language::English},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +393,100 @@ TEST_F(SettingsCopiesTest, AFileDamagedWhileTheProgramRunsIsKeptBeforeItsPlaceIs
     }
 }
 
+// Another copy may save between a save's read and its write (it went ahead
+// without waiting for the turn, or the turn was not waited out): the save
+// then takes in what it saved and writes anew, and the file holds both
+// copies' values. A file that keeps changing is given up on after a few
+// tries, and that is told once; the choice waits for the next save.
+TEST_F(SettingsCopiesTest, ASaveMadeMeanwhileByAnotherCopyIsTakenIn)
+{
+    const struct {
+        const char* what;
+        bool removedFirst; // settings.xml removed by hand before A's save
+        bool everyTime;    // B saves again before each of A's writes
+    } cases[] = {
+        {"B saves once, once A's bytes are written", false, false},
+        {"the file was removed, and B saves it anew", true, false},
+        {"B saves before every one of A's writes", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        resetAppState();
+        messages.clear();
+        LoadSettings();
+        OtherCopy b;
+        b.act([] { LoadSettings(); });
+        if (c.removedFirst) {
+            ASSERT_TRUE(QFile::remove(settingsPath()));
+        }
+        int saves = 0;
+        bool bSaving = false;
+        talvendo::testing::setReplacementStepHook([&](talvendo::testing::ReplacementStep step, const QByteArray&) {
+            if (step != talvendo::testing::ReplacementStep::BytesWritten || bSaving || (saves > 0 && !c.everyTime))
+                return;
+            ++saves;
+            bSaving = true;
+            b.act([&] { LoadLanguage(saves % 2 ? Language::German : Language::French); });
+            bSaving = false;
+        });
+        saveSpeedCardsPage(2);
+        talvendo::testing::setReplacementStepHook({});
+        const QString bsLanguage = saves % 2 ? QStringLiteral("2") : QStringLiteral("3");
+        EXPECT_EQ(inFile("Ayarlar", "language"), bsLanguage) << "B's save stays";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.xml")})
+            << "no temporary is left";
+        if (!c.everyTime) {
+            EXPECT_EQ(saves, 1);
+            EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2")) << "A's save holds B's and its own";
+            EXPECT_EQ(xml::getAttribute(app().settingsDoc->child("Ayarlar"), "language"), bsLanguage);
+            EXPECT_EQ(app().languageIndex, Language::English);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(saves, 5) << "A tried five times";
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(messages[0], QStringLiteral("The settings could not be saved to '%1': another program saved it "
+                                              "again each time before this save could take its place")
+                                   .arg(settingsPath()));
+        EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("1"));
+        // The next save, left alone, writes A's choice, and is told nothing.
+        EXPECT_TRUE(SaveSettingsFile());
+        EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+        EXPECT_EQ(inFile("Ayarlar", "language"), bsLanguage);
+        EXPECT_EQ(messages.size(), 1);
+    }
+}
+
+// After a save that kept a damaged file but could not write its own, what
+// this copy chose is still its own at the next save, whatever the file put
+// back in its place holds.
+TEST_F(SettingsCopiesTest, AChoiceAFailedSaveDidNotWriteOutlivesTheNextSave)
+{
+    LoadSettings();
+    const QByteArray whole = read(QStringLiteral("settings.xml"));
+    write(QStringLiteral("settings.xml"), whole.left(200));
+    talvendo::testing::setReplacementStepHook([](talvendo::testing::ReplacementStep step, const QByteArray& temporary) {
+        if (step == talvendo::testing::ReplacementStep::BytesWritten)
+            ::unlink(temporary.constData()); // every write is lost
+    });
+    saveSpeedCardsPage(2);
+    talvendo::testing::setReplacementStepHook({});
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("could not be saved in its place"))) << messages[0].toStdString();
+    EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), whole.left(200));
+
+    // Another copy puts a usable file back, with a value of its own.
+    write(QStringLiteral("settings.xml"), whole);
+    saveElsewhere("NamesFaces", "set02", "5");
+    LoadLanguage(Language::German);
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2")) << "the choice the failed save did not write";
+    EXPECT_EQ(inFile("NamesFaces", "set02"), QStringLiteral("5"));
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("2"));
+    EXPECT_EQ(messages.size(), 1);
+}
+
 // Every descriptor the process holds on the folder or a file in it: its
 // target, and whether it is closed on exec.
 std::map<std::string, bool> descriptorsIn(const QString& folder)
@@ -446,6 +578,62 @@ TEST_F(SettingsCopiesTest, TwoRunningCopiesTakeTurns)
     EXPECT_TRUE(copy.passed()) << copy.output().constData();
     EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("2"));
     EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+}
+
+// Set for the copy whose save is slow to reach the disk, to its folder.
+const char* const slowCopyVariable = "TALVENDO_SLOW_SETTINGS_COPY";
+
+// The part of that copy: it starts, waits to be told, and saves the Speed
+// Cards page with the second symbol system; once its bytes are written it
+// says so and holds on, in its turn, until told to go on.
+class SlowSettingsCopy : public talvendo::testing::AppFolderFixture {};
+
+TEST_F(SlowSettingsCopy, SavesItsPageSlowlyWhenTold)
+{
+    if (!qEnvironmentVariableIsSet(slowCopyVariable))
+        GTEST_SKIP() << "run by the copy that SettingsCopiesTest.ACopyThatWentAheadKeepsItsSave starts";
+    setApplicationFolder(qEnvironmentVariable(slowCopyVariable));
+    LoadSettings();
+    std::printf("started\n");
+    std::fflush(stdout);
+    char told = 0;
+    ASSERT_EQ(::read(STDIN_FILENO, &told, 1), 1);
+    bool held = false;
+    talvendo::testing::setReplacementStepHook([&](talvendo::testing::ReplacementStep step, const QByteArray&) {
+        if (step != talvendo::testing::ReplacementStep::BytesWritten || std::exchange(held, true))
+            return;
+        std::printf("written\n");
+        std::fflush(stdout);
+        char go = 0;
+        while (go != 'g' && ::read(STDIN_FILENO, &go, 1) == 1) {
+        }
+    });
+    saveSpeedCardsPage(2);
+    talvendo::testing::setReplacementStepHook({});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A copy whose save holds its turn longer than another waits: the other
+// goes ahead and saves, and the slow save then takes that in rather than
+// undo it.
+TEST_F(SettingsCopiesTest, ACopyThatWentAheadKeepsItsSave)
+{
+    if (qEnvironmentVariableIsSet(slowCopyVariable))
+        GTEST_SKIP() << "this is the copy";
+    LoadSettings();
+    talvendo::testing::ChildCopy copy("SlowSettingsCopy.*", slowCopyVariable, QFile::encodeName(folder.path()));
+    ASSERT_TRUE(copy.started());
+    ASSERT_TRUE(copy.awaitLine("started")) << copy.output().constData();
+    copy.writeLine("save");
+    ASSERT_TRUE(copy.awaitLine("written")) << copy.output().constData();
+    talvendo::testing::setTurnPatience(std::chrono::milliseconds(50));
+    LoadLanguage(Language::German);
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("2")) << "this copy went ahead without the turn";
+    copy.writeLine("go");
+    EXPECT_TRUE(copy.passed()) << copy.output().constData();
+    EXPECT_EQ(inFile("Ayarlar", "language"), QStringLiteral("2"));
+    EXPECT_EQ(inFile("SpeedCards", "set02"), QStringLiteral("2"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

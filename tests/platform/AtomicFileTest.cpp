@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/PlainFile.h"
 
 #include "support/FileSystemLimits.h"
 #include "support/FileTree.h"
@@ -374,6 +375,83 @@ TEST(AtomicFile, ASaveBeingWrittenIsNoLeftover)
         QStringList left = QDir(dir.path()).entryList(QDir::Files);
         left.removeAll(QString::fromLatin1(leftover));
         EXPECT_EQ(left, QStringList{QStringLiteral("settings.xml")});
+    }
+}
+
+// A replacement made for what was read is made only while the file is as
+// the read found it: what another program saved between the read and the
+// rename, by renaming a file over it, writing it, removing it or making it
+// where there was none, stays, and no temporary is left; with nothing
+// done meanwhile, the replacement is made.
+TEST(AtomicFile, AReplacementForWhatWasReadLeavesASaveMadeSince)
+{
+    enum Meanwhile { Nothing, RenameOver, WriteInPlace, Remove };
+    enum Moment { BeforeTheReplacement, OnceTheBytesAreWritten };
+    const struct {
+        const char* what;
+        bool wasThere;
+        Meanwhile meanwhile;
+        Moment moment;
+        Replacement outcome;
+        const char* left; // the file's bytes afterwards; null for no file
+    } cases[] = {
+        {"nothing done meanwhile", true, Nothing, OnceTheBytesAreWritten, Replacement::Made, "mine"},
+        {"another save renamed over it", true, RenameOver, OnceTheBytesAreWritten,
+         Replacement::FileChangedMeanwhile, "theirs"},
+        {"written where it is", true, WriteInPlace, OnceTheBytesAreWritten, Replacement::FileChangedMeanwhile,
+         "read, and theirs"},
+        {"removed", true, Remove, OnceTheBytesAreWritten, Replacement::FileChangedMeanwhile, nullptr},
+        {"saved before the replacement began", true, RenameOver, BeforeTheReplacement,
+         Replacement::FileChangedMeanwhile, "theirs"},
+        {"there was none, and still is none", false, Nothing, OnceTheBytesAreWritten, Replacement::Made, "mine"},
+        {"there was none, and another save made it", false, RenameOver, OnceTheBytesAreWritten,
+         Replacement::FileChangedMeanwhile, "theirs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        if (c.wasThere)
+            writeAll(path, "read");
+        const PlainFileBytes read = readPlainFile(path, 1024);
+        ASSERT_TRUE(read.stamp);
+        const auto saveMeanwhile = [&] {
+            switch (c.meanwhile) {
+            case Nothing: break;
+            case RenameOver:
+                writeAll(dir.filePath(QStringLiteral("theirs")), "theirs");
+                ASSERT_EQ(::rename(QFile::encodeName(dir.filePath(QStringLiteral("theirs"))).constData(),
+                                   QFile::encodeName(path).constData()),
+                          0);
+                break;
+            case WriteInPlace: {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write(", and theirs");
+                break;
+            }
+            case Remove: ASSERT_TRUE(QFile::remove(path)); break;
+            }
+        };
+        int temporaries = 0;
+        StepHook hook([&](ReplacementStep step, const QByteArray&) {
+            temporaries += step == ReplacementStep::TemporaryMade;
+            if (step == ReplacementStep::BytesWritten && c.moment == OnceTheBytesAreWritten)
+                saveMeanwhile();
+        });
+        if (c.moment == BeforeTheReplacement)
+            saveMeanwhile();
+        QString error;
+        EXPECT_EQ(replaceFileIfUnchanged(path, "mine", *read.stamp, &error), c.outcome) << error.toStdString();
+        if (c.left)
+            EXPECT_EQ(readAll(path), QByteArray(c.left));
+        else
+            EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(temporaries, c.moment == BeforeTheReplacement ? 0 : 1) << "one try, and none where the file "
+                                                                            "had changed before it";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  c.left ? QStringList{QStringLiteral("settings.xml")} : QStringList{})
+            << "no temporary is left";
     }
 }
 
