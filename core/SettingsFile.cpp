@@ -136,7 +136,9 @@ void completeLoadedSettings(pugi::xml_node root)
 // The start and every save hold the settings file's turn through their
 // read, their change and their write, so that two copies of the program
 // never read one's file while the other writes it. A save within the
-// start (its defaults) is made in the start's turn.
+// start (its defaults) is made in the start's turn. What is to be told
+// meanwhile waits for the turn's end: a message waits for the user, and
+// the other copies must not wait with it.
 class SettingsTurn {
 public:
     SettingsTurn()
@@ -146,15 +148,28 @@ public:
     }
     ~SettingsTurn()
     {
-        if (--depth == 0)
-            turn.reset();
+        if (--depth > 0)
+            return;
+        turn.reset();
+        for (const QString& text : std::exchange(held, {}))
+            showMessage(text, QStringLiteral("Talvendo"), MessageIcon::Stop);
     }
     SettingsTurn(const SettingsTurn&) = delete;
     SettingsTurn& operator=(const SettingsTurn&) = delete;
 
+    // Shows `text` now outside a turn, and at the turn's end within one.
+    static void tell(const QString& text)
+    {
+        if (depth > 0)
+            held << text;
+        else
+            showMessage(text, QStringLiteral("Talvendo"), MessageIcon::Stop);
+    }
+
 private:
     static inline int depth = 0;
     static inline std::optional<FileTurn> turn;
+    static inline QStringList held;
 };
 
 // A problem with the files is shown once a run, however often it recurs.
@@ -164,7 +179,7 @@ void reportFileProblem(const QString& text)
     if (shown.contains(text))
         return;
     shown << text;
-    showMessage(text, QStringLiteral("Talvendo"), MessageIcon::Stop);
+    SettingsTurn::tell(text);
 }
 
 // Keeps an unusable settings file beside the new one instead of losing it:

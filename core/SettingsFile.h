@@ -43,7 +43,8 @@ void CreateDefaultSettings();
 // saved since this copy last read or wrote the file, wherever this copy did
 // not change the same value and the user did not choose here (those are
 // written as chosen); a file that became unusable meanwhile is kept as at
-// the start. Returns whether the file holds the settings.
+// the start. Messages wait until the copy's turn has ended. Returns whether
+// the file holds the settings.
 bool SaveSettingsFile();
 
 // What a save does where the file changed since this copy last read or

@@ -487,6 +487,43 @@ TEST_F(SettingsCopiesTest, AChoiceAFailedSaveDidNotWriteOutlivesTheNextSave)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// A message waits for the user: it is shown once the start's or the save's
+// turn has ended, so that another copy takes its turn while it is open.
+TEST_F(SettingsCopiesTest, AMessageIsShownOnlyOnceTheTurnHasEnded)
+{
+    const QByteArray damaged = "<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language=\"5\">\n<SpeedCa";
+    const struct {
+        const char* what;
+        bool atStart;
+    } cases[] = {
+        {"a damaged file found at the start", true},
+        {"a file damaged while the program runs, found at a save", false},
+    };
+    talvendo::testing::setTurnPatience(std::chrono::milliseconds(50));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        resetAppState();
+        if (!c.atStart)
+            LoadSettings();
+        write(QStringLiteral("settings.xml"), damaged);
+        std::vector<bool> othersTurn;
+        const MessageHandler recorder = installMessageHandler([&](const QString& text, const QString&, MessageIcon) {
+            messages << text;
+            const FileTurn other(settingsPath());
+            othersTurn.push_back(other.held());
+        });
+        if (c.atStart)
+            LoadSettings();
+        else
+            saveSpeedCardsPage(2);
+        installMessageHandler(recorder);
+        EXPECT_EQ(othersTurn, std::vector<bool>{true}) << "one message, while another copy could take its turn";
+        EXPECT_EQ(read(QStringLiteral("settings.xml.bak")), damaged);
+    }
+}
+
 // Every descriptor the process holds on the folder or a file in it: its
 // target, and whether it is closed on exec.
 std::map<std::string, bool> descriptorsIn(const QString& folder)
