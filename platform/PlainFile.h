@@ -42,7 +42,7 @@ FileStamp fileStampOf(const struct stat& st);
 // bounded for a file that grows meanwhile. `code` is the system's error
 // number where the look, the open or the read failed, and `mode` the
 // opened file's type and permissions. `stamp` is the opened file's, from
-// its own descriptor, or one that exists not where nothing was there; none
+// its own descriptor; where nothing was there, the stamp of no file; none
 // where neither is known.
 struct PlainFileBytes {
     PlainFileOpening opening = PlainFileOpening::Failed;
