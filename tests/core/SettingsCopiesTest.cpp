@@ -562,6 +562,24 @@ TEST_F(SettingsCopiesTest, NoDescriptorOfASaveIsLeftToWhatTheProgramStarts)
         EXPECT_TRUE(closedOnExec) << target;
 }
 
+// A line a copy says to the test that started it.
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// A copy's start: the folder `variable` names, its settings loaded, then
+// "started", and the wait until it is told to go on. Whether it was told.
+bool startAsTheCopy(const char* variable)
+{
+    setApplicationFolder(qEnvironmentVariable(variable));
+    LoadSettings();
+    say("started");
+    char told = 0;
+    return ::read(STDIN_FILENO, &told, 1) == 1;
+}
+
 // Set for the copy that saves its page when told, to its folder.
 const char* const copyVariable = "TALVENDO_SETTINGS_COPY";
 
@@ -574,21 +592,14 @@ TEST_F(SettingsCopy, SavesItsPageWhenTold)
 {
     if (!qEnvironmentVariableIsSet(copyVariable))
         GTEST_SKIP() << "run by the copy that SettingsCopiesTest.TwoRunningCopiesTakeTurns starts";
-    setApplicationFolder(qEnvironmentVariable(copyVariable));
-    LoadSettings();
-    std::printf("started\n");
-    std::fflush(stdout);
-    char told = 0;
-    ASSERT_EQ(::read(STDIN_FILENO, &told, 1), 1);
+    ASSERT_TRUE(startAsTheCopy(copyVariable));
     bool said = false;
     // However slow the machine, the other copy's turn ends before this one
     // would give up waiting.
     talvendo::testing::setTurnPatience(std::chrono::seconds(60));
     talvendo::testing::setTurnWaitHook([&said] {
-        if (!std::exchange(said, true)) {
-            std::printf("waiting\n");
-            std::fflush(stdout);
-        }
+        if (!std::exchange(said, true))
+            say("waiting");
     });
     saveSpeedCardsPage(2);
     talvendo::testing::setTurnWaitHook({});
@@ -629,18 +640,12 @@ TEST_F(SlowSettingsCopy, SavesItsPageSlowlyWhenTold)
 {
     if (!qEnvironmentVariableIsSet(slowCopyVariable))
         GTEST_SKIP() << "run by the copy that SettingsCopiesTest.ACopyThatWentAheadKeepsItsSave starts";
-    setApplicationFolder(qEnvironmentVariable(slowCopyVariable));
-    LoadSettings();
-    std::printf("started\n");
-    std::fflush(stdout);
-    char told = 0;
-    ASSERT_EQ(::read(STDIN_FILENO, &told, 1), 1);
+    ASSERT_TRUE(startAsTheCopy(slowCopyVariable));
     bool held = false;
     talvendo::testing::setReplacementStepHook([&](talvendo::testing::ReplacementStep step, const QByteArray&) {
         if (step != talvendo::testing::ReplacementStep::BytesWritten || std::exchange(held, true))
             return;
-        std::printf("written\n");
-        std::fflush(stdout);
+        say("written");
         char go = 0;
         while (go != 'g' && ::read(STDIN_FILENO, &go, 1) == 1) {
         }
